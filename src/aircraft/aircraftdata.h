@@ -22,15 +22,15 @@ using InputTexts = Array1<std::string, kInputBoxCount>;
 // read keep the values of an earlier run.
 struct AircraftData {
     std::string AircraftName;
-    double PctMainGear = 0.0;   // percent of the weight on the main gear (95 means 95 %)
-    double NumTires = 0.0;      // as entered, not rounded
-    double TirePressure = 0.0;  // MPa
-    Array1<double, kMaxTires> TireX;             // mm
-    Array1<double, kMaxTires> TireY;             // mm
-    Array1<double, kLevelCount> TireLoad;        // N per tire at each level
-    Array1<double, kLevelCount> ClearSpacing;    // mm between the closest two tires
-    double MaxTireDistance = 0.0;                // mm from the reference tire
-    Array1<double, kLevelCount> Weight;          // kN; [1] maximum, [5] minimum
+    double PctMainGear = 0.0;              // percent of the weight on the main gear (95 means 95 %)
+    double NumTires = 0.0;                 // as entered, not rounded
+    double TirePressure = 0.0;             // MPa
+    Array1<double, kMaxTires> TireX;       // mm
+    Array1<double, kMaxTires> TireY;       // mm
+    Array1<double, kLevelCount> TireLoad;  // N per tire at each level
+    Array1<double, kLevelCount> ClearSpacing;  // mm between the closest two tires
+    double MaxTireDistance = 0.0;              // mm from the reference tire
+    Array1<double, kLevelCount> Weight;        // kN; [1] maximum, [5] minimum
 
     bool operator==(const AircraftData&) const = default;
 };

@@ -65,8 +65,9 @@ void getinputs(AircraftData& a, const InputTexts& texts) {
         if (d > a.MaxTireDistance) a.MaxTireDistance = d;
     }
 
-    a.TireLoad[1] = checkedDiv(checkFinite(a.Weight[1] * 10.0 * a.PctMainGear, "getinputs: tire load"),
-                               a.NumTires, "getinputs: tire load");
+    a.TireLoad[1] =
+        checkedDiv(checkFinite(a.Weight[1] * 10.0 * a.PctMainGear, "getinputs: tire load"),
+                   a.NumTires, "getinputs: tire load");
 
     a.ClearSpacing[1] = 0.0;
     if (a.NumTires > 1) {
@@ -85,10 +86,11 @@ void getinputs(AircraftData& a, const InputTexts& texts) {
             }
         }
         const double f = dy != 0.0 ? 0.8298 : 1.383;
-        const double contact = checkedSqrt(
-            checkedDiv(a.TireLoad[1], a.TirePressure, "getinputs: contact area"),
-            "getinputs: contact area");
-        a.ClearSpacing[1] = checkFinite(a.ClearSpacing[1] - contact * f, "getinputs: clear spacing");
+        const double contact =
+            checkedSqrt(checkedDiv(a.TireLoad[1], a.TirePressure, "getinputs: contact area"),
+                        "getinputs: contact area");
+        a.ClearSpacing[1] =
+            checkFinite(a.ClearSpacing[1] - contact * f, "getinputs: clear spacing");
     }
 }
 

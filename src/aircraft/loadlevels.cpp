@@ -29,8 +29,9 @@ void weights(AircraftData& a) {
 }
 
 void tiresAtLevel(AircraftData& a, int i) {
-    a.TireLoad[i] = checkedDiv(checkFinite((a.Weight[i] * 10) * a.PctMainGear, "loadlevels: tire load"),
-                               a.NumTires, "loadlevels: tire load");
+    a.TireLoad[i] =
+        checkedDiv(checkFinite((a.Weight[i] * 10) * a.PctMainGear, "loadlevels: tire load"),
+                   a.NumTires, "loadlevels: tire load");
     if (a.NumTires <= 1) {
         a.ClearSpacing[i] = 0;
         return;
@@ -43,8 +44,8 @@ void tiresAtLevel(AircraftData& a, int i) {
         for (int k = j + 1; k <= n; ++k) {
             const double ddx = a.TireX[j] - a.TireX[k];
             const double ddy = a.TireY[j] - a.TireY[k];
-            const double centre = checkedSqrt(checkFinite(ddx * ddx + ddy * ddy, "loadlevels: spacing"),
-                                              "loadlevels: spacing");
+            const double centre = checkedSqrt(
+                checkFinite(ddx * ddx + ddy * ddy, "loadlevels: spacing"), "loadlevels: spacing");
             if (centre < d) {
                 d = centre;
                 dy = a.TireY[j] - a.TireY[k];
@@ -62,7 +63,8 @@ void tiresAtLevel(AircraftData& a, int i) {
 
 void loadlevels(AircraftData& a) {
     weights(a);
-    for (int i = 1; i <= kLevelCount; ++i) tiresAtLevel(a, i);
+    for (int i = 1; i <= kLevelCount; ++i)
+        tiresAtLevel(a, i);
 }
 
 }  // namespace pavechart

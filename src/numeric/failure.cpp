@@ -23,6 +23,8 @@ RunTimeFailure::RunTimeFailure(FailureKind kind, std::string detail)
       kind_(kind),
       detail_(std::move(detail)) {}
 
-void fail(FailureKind kind, const char* where) { throw RunTimeFailure(kind, where); }
+void fail(FailureKind kind, const char* where) {
+    throw RunTimeFailure(kind, where);
+}
 
 }  // namespace pavechart

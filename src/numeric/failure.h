@@ -7,7 +7,7 @@ namespace pavechart {
 
 // What went wrong in the arithmetic of a chart command.
 enum class FailureKind {
-    Overflow,         // a result outside the double range, or a rounded value outside its integer range
+    Overflow,  // a result outside the double range, or a rounded value outside its integer range
     DivisionByZero,   // a non-zero or zero number divided by zero
     InvalidArgument,  // the square root or logarithm of a value it is not defined for
     IndexOutOfRange,  // an index outside a 1-based table

@@ -9,8 +9,12 @@
 namespace pavechart {
 namespace {
 
-bool isIgnored(char c) { return c == ' ' || c == '\t' || c == '\n'; }
-bool isDigit(char c) { return c >= '0' && c <= '9'; }
+bool isIgnored(char c) {
+    return c == ' ' || c == '\t' || c == '\n';
+}
+bool isDigit(char c) {
+    return c >= '0' && c <= '9';
+}
 
 // The text without the characters the rule ignores, read one at a time.
 class Cursor {
@@ -25,7 +29,8 @@ public:
 
 private:
     void skip() {
-        while (pos_ < text_.size() && isIgnored(text_[pos_])) ++pos_;
+        while (pos_ < text_.size() && isIgnored(text_[pos_]))
+            ++pos_;
     }
     std::string_view text_;
     std::size_t pos_ = 0;

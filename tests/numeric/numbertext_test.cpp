@@ -29,7 +29,8 @@ INSTANTIATE_TEST_SUITE_P(
                       NumberCase{"3,7", 3}, NumberCase{"1E3", 1000}, NumberCase{"1e-2", 0.01},
                       NumberCase{"2E", 2}, NumberCase{"2E+", 2}, NumberCase{"2 E - 1", 0.2},
                       NumberCase{"1e-400", 0}, NumberCase{"-0", 0}, NumberCase{"0x10", 0},
-                      NumberCase{"\r5", 0}, NumberCase{"1.7976931348623157E308", 1.7976931348623157e308}));
+                      NumberCase{"\r5", 0},
+                      NumberCase{"1.7976931348623157E308", 1.7976931348623157e308}));
 
 TEST(NumberFromTextFailure, TooLargeForADoubleIsAnOverflow) {
     for (const char* text : {"1E309", "-2e400", "99999999999999999999E300"}) {
