@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <string>
 #include <string_view>
 
 #include "charts/textmetrics.h"
@@ -22,6 +23,36 @@ inline constexpr int kDot = 2;
 // printed page in millimetres.
 enum class Device { Screen, Paper };
 
+// One operation as a surface ran it: its name ("moveto", "line", "lineto",
+// "box", "fillbox", "ellipse", "printtext", "printnumber", "setdrawwidth",
+// "setdrawstyle", "setfontsize", "reset", "setpersistent", "setbackground",
+// "show", "setmillimetres", "enddoc"), its arguments in device units, and the
+// state it ran under. Fields an operation has no use for keep their defaults.
+struct SurfaceOp {
+    std::string op;
+    double x = 0;  // moveto, lineto: the target; box, fillbox: corner; ellipse: centre
+    double y = 0;
+    double x1 = 0;  // line: from (x1, y1) to (x2, y2)
+    double y1 = 0;
+    double x2 = 0;
+    double y2 = 0;
+    double w = 0;  // box, fillbox
+    double h = 0;
+    double r = 0;  // ellipse: horizontal semi-axis r, vertical r * aspect
+    double aspect = 0;
+    Colour colour = kBlack;  // line, lineto, box, fillbox, setbackground
+    int width = 0;           // pen in force for line, lineto, box, fillbox, ellipse;
+    int style = 0;           //   the new setting for setdrawwidth, setdrawstyle
+    double size = 0;         // setfontsize, points
+    std::string text;        // printtext; printnumber: the text it printed
+    double value = 0;        // printnumber
+    bool endline = false;    // printtext, printnumber
+    double beforeX = 0;      // current position before and after the operation
+    double beforeY = 0;
+    double afterX = 0;
+    double afterY = 0;
+};
+
 // What chart code draws on: the chart window (twips, 1440 to the inch) or a
 // printed page (millimetres after setmillimetres), y growing downward. It keeps
 // the current position, pen width (1 or 2 device pixels), pen style, and font
@@ -29,7 +60,9 @@ enum class Device { Screen, Paper };
 //
 // The public operations keep that state; an implementation paints through the
 // protected hooks, which receive device units with the state already applied.
-// textwidth/textheight always measure with the input window's font
+// Every coordinate, size and value given to an operation must be finite: a
+// non-finite one is an overflow RunTimeFailure raised before anything is
+// painted or any state changes. textwidth/textheight always measure with the input window's font
 // (kInputFontPoints) and return twips, whatever the surface or its units.
 class DrawingSurface {
 public:
@@ -65,7 +98,9 @@ public:
     double textwidth(std::string_view text) const;
     double textheight(std::string_view text) const;
 
-    // Chart window only; no-ops on other surfaces.
+    // Chart window only; no-ops on other surfaces, except that reset, which
+    // makes the window afresh, also returns the position to (0, 0), the pen to
+    // width 1 solid and the font to kInputFontPoints (the units stay).
     void reset();
     void setpersistent();
     void setbackground(Colour colour);
@@ -85,9 +120,10 @@ protected:
     virtual void paintEllipse(double x, double y, double rx, double ry) = 0;
     virtual void paintText(double x, double y, std::string_view text) = 0;
 
-    // State and window/printer hooks; the defaults do nothing. `moved` tells a
-    // recording surface where the position was before an operation.
-    virtual void onMove(double /*fromX*/, double /*fromY*/) {}
+    // State and window/printer hooks; the defaults do nothing. onOperation
+    // runs after every public drawing or state operation (not textwidth and
+    // textheight) has taken effect, with the record of what it did.
+    virtual void onOperation(const SurfaceOp& /*op*/) {}
     virtual void onPen(int /*width*/, int /*style*/) {}
     virtual void onFont(double /*points*/) {}
     virtual void onReset() {}
@@ -98,6 +134,13 @@ protected:
     virtual void onEnddoc() {}
 
 private:
+    SurfaceOp startOp(const char* name) const;
+    void finishOp(SurfaceOp& op);
+    void penInto(SurfaceOp& op) const;
+    // Paints text at the current position and moves past it (or to the next
+    // line); the measurement runs before the paint so a failure paints nothing.
+    void placeText(std::string_view text, bool endline);
+
     const TextMetrics& metrics_;
     double x_ = 0;
     double y_ = 0;

@@ -1,0 +1,39 @@
+#pragma once
+
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "charts/drawingsurface.h"
+
+namespace pavechart {
+
+// A surface that paints nothing and keeps the display list: every operation
+// in the order it ran, as SurfaceOp records in device units (see SurfaceOp for
+// the fields each operation fills). printnumber is one "printnumber" record
+// holding the value and the text it printed. An operation that fails records
+// nothing.
+class RecordingSurface : public DrawingSurface {
+public:
+    explicit RecordingSurface(const TextMetrics& metrics) : DrawingSurface(metrics) {}
+
+    const std::vector<SurfaceOp>& ops() const { return ops_; }
+    // The operations' names, in order.
+    std::vector<std::string> names() const;
+    // The operations with this name, in order.
+    std::vector<SurfaceOp> opsNamed(std::string_view name) const;
+    void clear() { ops_.clear(); }
+
+protected:
+    void paintLine(double, double, double, double, Colour) override {}
+    void paintBox(double, double, double, double) override {}
+    void paintFilledBox(double, double, double, double, Colour) override {}
+    void paintEllipse(double, double, double, double) override {}
+    void paintText(double, double, std::string_view) override {}
+    void onOperation(const SurfaceOp& op) override { ops_.push_back(op); }
+
+private:
+    std::vector<SurfaceOp> ops_;
+};
+
+}  // namespace pavechart
