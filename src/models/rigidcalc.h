@@ -1,5 +1,7 @@
 #pragma once
 
+#include <vector>
+
 #include "aircraft/aircraftdata.h"
 #include "numeric/array1.h"
 
@@ -37,8 +39,9 @@ private:
     static constexpr int kSegmentsPerImprint = 72;
 
     double tirePressure_ = 0.0;
-    int segmentCount_ = 0;
-    Array1<Segment, kMaxTires * kSegmentsPerImprint> segments_;
+    // Tire 1's segments first, each imprint's in outline order: the order
+    // in which the sums take them.
+    std::vector<Segment> segments_;
 };
 
 }  // namespace pavechart
