@@ -1,0 +1,56 @@
+#pragma once
+
+#include <QByteArray>
+#include <QPageLayout>
+
+#include "aircraft/aircraftdata.h"
+#include "charts/chartframe.h"
+#include "charts/drawingsurface.h"
+#include "charts/textmetrics.h"
+
+namespace pavechart {
+
+enum class ExportFormat { Pdf, Svg, Png };
+enum class PageSize { A4, Letter };
+
+// Resolutions a PNG may be made at, dots per inch. Above the maximum an image
+// would take hundreds of megabytes.
+inline constexpr int kMinExportDpi = 10;
+inline constexpr int kMaxExportDpi = 600;
+
+// What file to make of which chart.
+struct ExportRequest {
+    ChartKind chart = ChartKind::Flexible;
+    Device device = Device::Paper;  // which layout SVG and PNG show; PDF is always paper
+    ExportFormat format = ExportFormat::Pdf;
+    PageSize page = PageSize::A4;  // paper layout only
+    int dpi = 192;                 // PNG only
+};
+
+// The one paint entry point: runs the drawing sequence of `chart` for
+// `device` on `surface`, from getinputs to its last operation. Throws
+// RunTimeFailure; what was drawn before stays on the surface.
+void drawChart(ChartKind chart, Device device, DrawingSurface& surface, AircraftData& aircraft,
+               const InputTexts& texts);
+
+// The page the paper layout is drawn on in files: portrait, with 5 mm
+// unprintable margins all round like a printer's, so the chart sits on the
+// page as it would come out of one.
+QPageLayout exportPageLayout(PageSize page);
+
+// Draws the requested chart of the aircraft given by `texts` (a fresh record
+// each time) and returns the bytes of the file:
+// - PDF: the paper layout, one page of exportPageLayout, as a printer gets it;
+// - SVG: screen: the chart window's picture, view box 0 0 7380 8604 in twips;
+//   paper: the whole page, view box in millimetres (0 0 210 297 for A4);
+// - PNG: the same drawings on a white image at `dpi` dots per inch (screen:
+//   the 7380 x 8604 twips window; paper: the whole page).
+// Everything is drawn in memory: when the chart fails, the RunTimeFailure is
+// thrown and no bytes exist, so no half chart can be written as a file.
+// Also throws std::invalid_argument for a dpi outside kMinExportDpi to
+// kMaxExportDpi (PNG), ChartFontMissing, and std::runtime_error when Qt
+// cannot produce the file.
+QByteArray exportChart(const ExportRequest& request, const InputTexts& texts,
+                       const TextMetrics& metrics);
+
+}  // namespace pavechart
