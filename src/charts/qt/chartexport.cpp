@@ -136,8 +136,9 @@ QByteArray svgOrPngOfScreen(const ExportRequest& request, const InputTexts& text
                               request.dpi);
     QPainter painter(&image);
     painter.setRenderHints(QPainter::Antialiasing | QPainter::TextAntialiasing);
-    window.replay(
-        painter, QRectF(0, 0, kChartClientArea.width() * scale, kChartClientArea.height() * scale));
+    // The whole window on the whole image: the rounding of its size is spread
+    // over it rather than left as a strip at an edge.
+    window.replay(painter, QRectF(image.rect()));
     painter.end();
     return pngBytes(image);
 }

@@ -1,9 +1,10 @@
 #include "charts/qt/papersurface.h"
 
 #include <QList>
-#include <QPrinter>
 #include <QTransform>
 #include <stdexcept>
+
+#include "charts/qt/picturereplay.h"
 
 namespace pavechart {
 
@@ -13,14 +14,15 @@ double paperPenMillimetres(int width) {
 }
 
 PaperSurface::PaperSurface(QPagedPaintDevice& device, const TextMetrics& metrics)
-    : PainterSurface(metrics), device_(&device), ownPainter_(std::make_unique<QPainter>()) {
-    if (!ownPainter_->begin(&device)) {
-        throw std::runtime_error("the printer or PDF writer could not start the document");
-    }
-    ownPainter_->setRenderHints(QPainter::Antialiasing | QPainter::TextAntialiasing);
+    : PainterSurface(metrics),
+      device_(&device),
+      page_(std::make_unique<QPicture>()),
+      recorder_(std::make_unique<QPainter>()) {
+    recorder_->begin(page_.get());
+    recorder_->setRenderHints(QPainter::Antialiasing | QPainter::TextAntialiasing);
     // The device's own origin is the top-left of its printable area.
-    attachPainter(ownPainter_.get(), QTransform::fromScale(device.logicalDpiX() / 1440.0,
-                                                           device.logicalDpiY() / 1440.0));
+    attachPainter(recorder_.get(), QTransform::fromScale(device.logicalDpiX() / 1440.0,
+                                                         device.logicalDpiY() / 1440.0));
 }
 
 PaperSurface::PaperSurface(QPainter& painter, const QPageLayout& layout, double pixelsPerMillimetre,
@@ -42,12 +44,11 @@ PaperSurface::~PaperSurface() {
 void PaperSurface::abort() {
     if (ended_ || aborted_) return;
     aborted_ = true;
-    // The held polyline belongs to a chart that will not be printed.
     discardPending();
     attachPainter(nullptr, QTransform());
-    if (ownPainter_ != nullptr && ownPainter_->isActive()) {
-        if (auto* printer = dynamic_cast<QPrinter*>(device_)) printer->abort();
-        ownPainter_->end();
+    if (recorder_ != nullptr) {
+        recorder_->end();
+        page_.reset();
     }
 }
 
@@ -71,8 +72,15 @@ void PaperSurface::onEnddoc() {
     if (ended_ || aborted_) return;
     flushPending();
     attachPainter(nullptr, QTransform());
-    if (ownPainter_ != nullptr && ownPainter_->isActive()) ownPainter_->end();
     ended_ = true;
+    if (recorder_ == nullptr) return;
+    recorder_->end();
+    QPainter out;
+    if (!out.begin(device_)) {
+        throw std::runtime_error("the printer or PDF writer could not start the document");
+    }
+    playPicture(out, *page_);
+    out.end();
 }
 
 }  // namespace pavechart

@@ -4,6 +4,7 @@
 #include <QPagedPaintDevice>
 #include <QPainter>
 #include <QPen>
+#include <QPicture>
 #include <memory>
 
 #include "charts/qt/paintersurface.h"
@@ -23,10 +24,12 @@ double paperPenMillimetres(int width);
 // wider). Antialiased. Only one page is ever drawn.
 class PaperSurface : public PainterSurface {
 public:
-    // Starts the document on `device` (a QPrinter or a QPdfWriter, whose page
-    // layout is already set): enddoc ends it, which sends it to the printer
-    // or completes the PDF. Throws std::runtime_error when the device cannot
-    // start, ChartFontMissing when the charts' font is not installed.
+    // Draws a page for `device` (a QPrinter or a QPdfWriter, whose page layout
+    // is already set). The page is kept in memory until enddoc hands it to the
+    // device in one go, which sends it to the printer or completes the PDF: a
+    // chart that fails before enddoc leaves the device untouched. enddoc
+    // throws std::runtime_error when the device cannot start its document.
+    // Throws ChartFontMissing when the charts' font is not installed.
     PaperSurface(QPagedPaintDevice& device, const TextMetrics& metrics);
 
     // Draws a page of `layout` through `painter` (active, not owned), whose
@@ -36,13 +39,12 @@ public:
     PaperSurface(QPainter& painter, const QPageLayout& layout, double pixelsPerMillimetre,
                  const TextMetrics& metrics);
 
-    // A document neither ended nor aborted is aborted: an unfinished chart is
+    // A page neither ended nor aborted is discarded: an unfinished chart is
     // never printed.
     ~PaperSurface() override;
 
-    // For a failed chart: stops drawing and discards the document (a printer's
-    // job is cancelled; a PDF writer's output must be thrown away by its
-    // owner). Harmless after enddoc or a previous abort.
+    // For a failed chart: stops drawing and discards the page, which never
+    // reaches the device. Harmless after enddoc or a previous abort.
     void abort();
     // True once enddoc has ended the document.
     bool ended() const { return ended_; }
@@ -52,8 +54,10 @@ protected:
     void onEnddoc() override;
 
 private:
+    // The page being drawn for a paged device, in its device coordinates.
     QPagedPaintDevice* device_ = nullptr;
-    std::unique_ptr<QPainter> ownPainter_;
+    std::unique_ptr<QPicture> page_;
+    std::unique_ptr<QPainter> recorder_;
     bool ended_ = false;
     bool aborted_ = false;
 };

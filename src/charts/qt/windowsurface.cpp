@@ -3,6 +3,8 @@
 #include <QList>
 #include <QTransform>
 
+#include "charts/qt/picturereplay.h"
+
 namespace pavechart {
 
 WindowSurface::WindowSurface(const TextMetrics& metrics, ChartWindowHooks* hooks)
@@ -27,8 +29,8 @@ void WindowSurface::endSegment() {
     painter_.end();
     QPicture merged;
     QPainter merger(&merged);
-    if (haveDone_) merger.drawPicture(0, 0, done_);
-    merger.drawPicture(0, 0, current_);
+    if (haveDone_) playPicture(merger, done_);
+    playPicture(merger, current_);
     merger.end();
     merged.setBoundingRect(kChartClientArea.toRect());
     done_ = merged;
@@ -49,7 +51,7 @@ void WindowSurface::replay(QPainter& painter, const QRectF& target) {
                   target.height() / kChartClientArea.height());
     // Weight lines may run past the window's edge; the window cuts them there.
     painter.setClipRect(kChartClientArea, Qt::IntersectClip);
-    painter.drawPicture(0, 0, drawing);
+    playPicture(painter, drawing);
     painter.restore();
 }
 
