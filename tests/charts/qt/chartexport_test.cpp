@@ -1,0 +1,272 @@
+#include "charts/qt/chartexport.h"
+
+#include <gtest/gtest.h>
+
+#include <QImage>
+#include <QString>
+#include <QSvgRenderer>
+#include <stdexcept>
+#include <string>
+#include <vector>
+
+#include "aircraft/aircrafttexts.h"
+#include "charts/qt/qttextmetrics.h"
+#include "imageprobe.h"
+#include "numeric/failure.h"
+#include "pdftools.h"
+
+namespace pavechart {
+namespace {
+
+using testing::aircraftTexts;
+using testing::kPointsPerMillimetre;
+
+// A four-tire main gear, its name with an accent to follow through the files.
+InputTexts twinTandem() {
+    return aircraftTexts("Cargo \xC3\x89tude 4", "1500", "800", "95", "1.4", "4",
+                         {{"0", "0"}, {"86", "0"}, {"0", "140"}, {"86", "140"}});
+}
+
+// A gear that cannot be charted: no tires.
+InputTexts noTires() {
+    return aircraftTexts("Vide", "400", "200", "95", "1.2", "0", {});
+}
+
+// More tires than a gear can have: the 21st is outside the tables.
+InputTexts tooManyTires() {
+    return aircraftTexts("Trop", "400", "200", "95", "1.2", "21", {{"0", "0"}, {"100", "0"}});
+}
+
+const char* chartName(ChartKind chart) {
+    return chart == ChartKind::Flexible ? "Flexible" : "Rigid";
+}
+
+struct PdfCase {
+    const char* name;
+    ChartKind chart;
+    Device device;  // a PDF is the paper layout whatever the device asked for
+    PageSize page;
+    double widthMm;
+    double heightMm;
+    std::vector<const char*> texts;
+};
+
+class ChartExportPdf : public ::testing::TestWithParam<PdfCase> {};
+
+TEST_P(ChartExportPdf, IsOnePaperPageWithTheTitlesAndTheAircraft) {
+    const PdfCase& c = GetParam();
+    const QtTextMetrics metrics;
+    ExportRequest request;
+    request.chart = c.chart;
+    request.device = c.device;
+    request.format = ExportFormat::Pdf;
+    request.page = c.page;
+    const QByteArray pdf = exportChart(request, twinTandem(), metrics);
+
+    const testing::PdfInfo info = testing::pdfInfo(pdf);
+    EXPECT_EQ(info.pages, 1);
+    EXPECT_NEAR(info.widthPoints, c.widthMm * kPointsPerMillimetre, 0.5);
+    EXPECT_NEAR(info.heightPoints, c.heightMm * kPointsPerMillimetre, 0.5);
+
+    const QString text = testing::pdfText(pdf).simplified();
+    for (const char* expected : c.texts) {
+        EXPECT_TRUE(text.contains(QString::fromUtf8(expected))) << expected << "\n"
+                                                                << text.toStdString();
+    }
+    EXPECT_TRUE(text.contains(QString::fromUtf8("Cargo \xC3\x89tude 4")));
+
+    // The title's top-left is 27 mm across and 22 mm down the printable
+    // area, which starts 5 mm in from the page's corner.
+    bool found = false;
+    for (const testing::PdfWord& word : testing::pdfWords(pdf)) {
+        if (word.text != QLatin1String(chartName(c.chart))) continue;
+        found = true;
+        EXPECT_NEAR(word.xMin / kPointsPerMillimetre, 5 + 27, 0.3);
+        EXPECT_NEAR(word.yMin / kPointsPerMillimetre, 5 + 22, 0.3);
+        break;
+    }
+    EXPECT_TRUE(found);
+}
+
+const std::vector<const char*> kFlexibleTitles{
+    "Flexible Pavement Design & Evaluation Chart",
+    "Abaque de Calcul d'une Chauss\xC3\xA9"
+    "e Flexible",
+    "Subgrade Bearing Strength - S (kN)",
+    "Epaisseur Granulaire Equivalente d'une Chauss\xC3\xA9"
+    "e"};
+const std::vector<const char*> kRigidTitles{"Rigid Pavement Design & Evaluation Chart",
+                                            "Abaque de Calcul d'une Chauss\xC3\xA9"
+                                            "e Rigide",
+                                            "Module de R\xC3\xA9"
+                                            "action du Sol Support",
+                                            "Epaisseur de la Dalle de Beton"};
+
+INSTANTIATE_TEST_SUITE_P(
+    Charts, ChartExportPdf,
+    ::testing::Values(PdfCase{"FlexibleA4", ChartKind::Flexible, Device::Paper, PageSize::A4, 210,
+                              297, kFlexibleTitles},
+                      PdfCase{"FlexibleLetter", ChartKind::Flexible, Device::Paper,
+                              PageSize::Letter, 215.9, 279.4, kFlexibleTitles},
+                      PdfCase{"RigidA4", ChartKind::Rigid, Device::Paper, PageSize::A4, 210, 297,
+                              kRigidTitles},
+                      PdfCase{"RigidLetter", ChartKind::Rigid, Device::Paper, PageSize::Letter,
+                              215.9, 279.4, kRigidTitles},
+                      PdfCase{"ScreenAskedIsStillPaper", ChartKind::Rigid, Device::Screen,
+                              PageSize::A4, 210, 297, kRigidTitles}),
+    [](const auto& row) { return std::string(row.param.name); });
+
+struct SvgCase {
+    const char* name;
+    ChartKind chart;
+    Device device;
+    PageSize page;
+    QRectF viewBox;
+};
+
+class ChartExportSvg : public ::testing::TestWithParam<SvgCase> {};
+
+TEST_P(ChartExportSvg, ParsesWithTheDevicesViewBox) {
+    const SvgCase& c = GetParam();
+    const QtTextMetrics metrics;
+    ExportRequest request;
+    request.chart = c.chart;
+    request.device = c.device;
+    request.format = ExportFormat::Svg;
+    request.page = c.page;
+    const QByteArray svg = exportChart(request, twinTandem(), metrics);
+    QSvgRenderer renderer(svg);
+    ASSERT_TRUE(renderer.isValid());
+    EXPECT_NEAR(renderer.viewBoxF().left(), c.viewBox.left(), 1e-3);
+    EXPECT_NEAR(renderer.viewBoxF().top(), c.viewBox.top(), 1e-3);
+    EXPECT_NEAR(renderer.viewBoxF().width(), c.viewBox.width(), 1e-3);
+    EXPECT_NEAR(renderer.viewBoxF().height(), c.viewBox.height(), 1e-3);
+    EXPECT_TRUE(svg.contains("Evaluation Chart"));
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Devices, ChartExportSvg,
+    ::testing::Values(SvgCase{"FlexibleScreenInTwips", ChartKind::Flexible, Device::Screen,
+                              PageSize::A4, QRectF(0, 0, 7380, 8604)},
+                      SvgCase{"RigidScreenInTwips", ChartKind::Rigid, Device::Screen,
+                              PageSize::Letter, QRectF(0, 0, 7380, 8604)},
+                      SvgCase{"FlexiblePaperA4InMillimetres", ChartKind::Flexible, Device::Paper,
+                              PageSize::A4, QRectF(0, 0, 210, 297)},
+                      SvgCase{"RigidPaperLetterInMillimetres", ChartKind::Rigid, Device::Paper,
+                              PageSize::Letter, QRectF(0, 0, 215.9, 279.4)}),
+    [](const auto& row) { return std::string(row.param.name); });
+
+struct PngCase {
+    const char* name;
+    ChartKind chart;
+    Device device;
+    PageSize page;
+    int dpi;
+    QSize size;
+};
+
+class ChartExportPng : public ::testing::TestWithParam<PngCase> {};
+
+TEST_P(ChartExportPng, HasThePixelSizeOfItsResolution) {
+    const PngCase& c = GetParam();
+    const QtTextMetrics metrics;
+    ExportRequest request;
+    request.chart = c.chart;
+    request.device = c.device;
+    request.format = ExportFormat::Png;
+    request.page = c.page;
+    request.dpi = c.dpi;
+    QImage image;
+    ASSERT_TRUE(image.loadFromData(exportChart(request, twinTandem(), metrics), "PNG"));
+    EXPECT_EQ(image.size(), c.size);
+    EXPECT_NEAR(image.dotsPerMeterX(), c.dpi / 0.0254, 1);
+    EXPECT_EQ(QColor(image.pixel(0, 0)), QColor(Qt::white));
+    // The header box's top-left corner: (840, 120) twips on screen, 25 + 5
+    // and 20 + 5 mm on paper.
+    const double perInch = c.dpi;
+    const QPointF corner = c.device == Device::Screen ? QPointF(840, 120) / 1440 * perInch
+                                                      : QPointF(30, 25) / 25.4 * perInch;
+    double ink = 0;
+    for (int dy = -2; dy <= 2; ++dy) {
+        for (int dx = -2; dx <= 2; ++dx) {
+            ink += testing::darkness(image, static_cast<int>(corner.x()) + dx,
+                                     static_cast<int>(corner.y()) + dy);
+        }
+    }
+    EXPECT_GT(ink, 1.0) << "no frame at the header's corner";
+}
+
+INSTANTIATE_TEST_SUITE_P(Sizes, ChartExportPng,
+                         ::testing::Values(
+                             // 7380 x 8604 twips at 96 dpi: 492 x 573.6 px.
+                             PngCase{"ScreenAt96", ChartKind::Flexible, Device::Screen,
+                                     PageSize::A4, 96, QSize(492, 574)},
+                             PngCase{"ScreenAt192", ChartKind::Rigid, Device::Screen, PageSize::A4,
+                                     192, QSize(984, 1147)},
+                             // 210 x 297 mm at 100 dpi: 826.8 x 1169.3 px.
+                             PngCase{"PaperA4At100", ChartKind::Flexible, Device::Paper,
+                                     PageSize::A4, 100, QSize(827, 1169)},
+                             // 8.5 x 11 in at 150 dpi.
+                             PngCase{"PaperLetterAt150", ChartKind::Rigid, Device::Paper,
+                                     PageSize::Letter, 150, QSize(1275, 1650)}),
+                         [](const auto& row) { return std::string(row.param.name); });
+
+struct FailureCase {
+    const char* name;
+    InputTexts (*texts)();
+    FailureKind kind;
+};
+
+class ChartExportFailure : public ::testing::TestWithParam<FailureCase> {};
+
+// A chart that fails gives its failure and no file at all, in every format.
+TEST_P(ChartExportFailure, GivesTheFailureAndNoBytes) {
+    const FailureCase& c = GetParam();
+    const QtTextMetrics metrics;
+    for (const ChartKind chart : {ChartKind::Flexible, ChartKind::Rigid}) {
+        for (const Device device : {Device::Screen, Device::Paper}) {
+            for (const ExportFormat format :
+                 {ExportFormat::Pdf, ExportFormat::Svg, ExportFormat::Png}) {
+                ExportRequest request;
+                request.chart = chart;
+                request.device = device;
+                request.format = format;
+                request.dpi = 50;
+                QByteArray bytes("untouched");
+                try {
+                    bytes = exportChart(request, c.texts(), metrics);
+                    ADD_FAILURE() << "no failure for " << chartName(chart) << " format "
+                                  << static_cast<int>(format);
+                } catch (const RunTimeFailure& failure) {
+                    EXPECT_EQ(failure.kind(), c.kind);
+                }
+                EXPECT_EQ(bytes, QByteArray("untouched"));
+            }
+        }
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Aircraft, ChartExportFailure,
+    ::testing::Values(FailureCase{"NoTires", noTires, FailureKind::DivisionByZero},
+                      FailureCase{"TwentyOneTires", tooManyTires, FailureKind::IndexOutOfRange}),
+    [](const auto& row) { return std::string(row.param.name); });
+
+// A resolution from outside must not size a huge or empty image.
+TEST(ChartExport, RefusesAResolutionOutsideTheRange) {
+    const QtTextMetrics metrics;
+    ExportRequest request;
+    request.format = ExportFormat::Png;
+    request.device = Device::Paper;
+    for (const int dpi : {-72, 0, kMinExportDpi - 1, kMaxExportDpi + 1, 100000}) {
+        request.dpi = dpi;
+        EXPECT_THROW((void)exportChart(request, twinTandem(), metrics), std::invalid_argument)
+            << dpi;
+    }
+    request.dpi = kMinExportDpi;
+    QImage image;
+    EXPECT_TRUE(image.loadFromData(exportChart(request, twinTandem(), metrics), "PNG"));
+}
+
+}  // namespace
+}  // namespace pavechart
