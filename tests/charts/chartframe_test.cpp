@@ -124,9 +124,9 @@ struct FrameCase {
     std::vector<Expected> ops;
 };
 
-class Frame : public ::testing::TestWithParam<FrameCase> {};
+class ChartFrameBoxes : public ::testing::TestWithParam<FrameCase> {};
 
-TEST_P(Frame, BoxesAtWidthTwoThenDividersAtWidthOne) {
+TEST_P(ChartFrameBoxes, BoxesAtWidthTwoThenDividersAtWidthOne) {
     FixedTextMetrics metrics;
     RecordingSurface surface(metrics);
     drawframe(surface, GetParam().device);
@@ -134,7 +134,7 @@ TEST_P(Frame, BoxesAtWidthTwoThenDividersAtWidthOne) {
 }
 
 INSTANTIATE_TEST_SUITE_P(
-    Devices, Frame,
+    Devices, ChartFrameBoxes,
     ::testing::Values(FrameCase{Device::Screen,
                                 {W(2), B(840, 120, 5175, 1815), B(840, 2760, 5175, 5175), W(1),
                                  L(840, 720, 6015, 720), L(4200, 120, 4200, 1935)}},
@@ -162,9 +162,9 @@ void PrintTo(const HeaderCase& c, std::ostream* os) {
     *os << c.name;
 }
 
-class Header : public ::testing::TestWithParam<HeaderCase> {};
+class ChartHeaderLayout : public ::testing::TestWithParam<HeaderCase> {};
 
-TEST_P(Header, SetsTheFontThenPlacesEachTextOnItsOwnLine) {
+TEST_P(ChartHeaderLayout, SetsTheFontThenPlacesEachTextOnItsOwnLine) {
     FixedTextMetrics metrics;
     RecordingSurface surface(metrics);
     drawheader(surface, GetParam().device, GetParam().kind, aircraftWith(1, {{0, 0}}));
@@ -180,7 +180,7 @@ TEST_P(Header, SetsTheFontThenPlacesEachTextOnItsOwnLine) {
 // width in mm / 1.3 comes off 145. The axis titles work the same way around
 // 3420 twips and 100 mm.
 INSTANTIATE_TEST_SUITE_P(
-    Layouts, Header,
+    Layouts, ChartHeaderLayout,
     ::testing::Values(
         HeaderCase{"screen_flexible",
                    Device::Screen,
@@ -259,9 +259,9 @@ struct ValueCase {
     const char* pressureText;
 };
 
-class HeaderValues : public ::testing::TestWithParam<ValueCase> {};
+class ChartHeaderValues : public ::testing::TestWithParam<ValueCase> {};
 
-TEST_P(HeaderValues, AreFormattedWithOneAndTwoDecimals) {
+TEST_P(ChartHeaderValues, AreFormattedWithOneAndTwoDecimals) {
     FixedTextMetrics metrics;
     RecordingSurface surface(metrics);
     AircraftData a = aircraftWith(1, {{0, 0}});
@@ -274,21 +274,21 @@ TEST_P(HeaderValues, AreFormattedWithOneAndTwoDecimals) {
     EXPECT_EQ(texts[7].text, GetParam().pressureText);
 }
 
-INSTANTIATE_TEST_SUITE_P(Formats, HeaderValues,
+INSTANTIATE_TEST_SUITE_P(Formats, ChartHeaderValues,
                          ::testing::Values(ValueCase{95, 1.2, "95.0", "1.20"},
                                            ValueCase{92.46, 1.405, "92.5", "1.41"},
                                            ValueCase{0, 0, "0.0", "0.00"},
                                            ValueCase{100, 0.995, "100.0", "1.00"},
                                            ValueCase{-3.04, -0.5, "-3.0", "-0.50"}));
 
-TEST(HeaderName, AnEmptyNameSitsOnTheCentre) {
+TEST(ChartHeaderName, AnEmptyNameSitsOnTheCentre) {
     FixedTextMetrics metrics;
     for (const Device device : {Device::Screen, Device::Paper}) {
         RecordingSurface surface(metrics);
         AircraftData a = aircraftWith(1, {{0, 0}});
         a.AircraftName.clear();
         drawheader(surface, device, ChartKind::Rigid, a);
-        const SurfaceOp& move = surface.opsNamed("moveto")[2];
+        const SurfaceOp move = surface.opsNamed("moveto")[2];
         EXPECT_EQ(move.x, device == Device::Screen ? 5100 : 145);
     }
 }
@@ -307,9 +307,9 @@ void PrintTo(const GearCase& c, std::ostream* os) {
     *os << c.name;
 }
 
-class GearPlan : public ::testing::TestWithParam<GearCase> {};
+class GearDiagram : public ::testing::TestWithParam<GearCase> {};
 
-TEST_P(GearPlan, DrawsTiresAndDimensions) {
+TEST_P(GearDiagram, DrawsTiresAndDimensions) {
     FixedTextMetrics metrics;
     RecordingSurface surface(metrics);
     drawgeardiagram(surface, GetParam().device,
@@ -329,7 +329,7 @@ std::vector<std::pair<double, double>> atOrigin(int count) {
 // plan 760 x 500 twips. Paper: X0 = 115 + (22 | 30), Y0 = (8.75 | 15) +
 // (37 | 35), plan 30 x 17.5 mm.
 INSTANTIATE_TEST_SUITE_P(
-    Cases, GearPlan,
+    Cases, GearDiagram,
     ::testing::Values(
         GearCase{
             "one_tire_at_the_centre_screen", Device::Screen, 1, {{0, 0}}, {E(5100, 1320, 150)}},
@@ -423,9 +423,9 @@ void PrintTo(const GearFailureCase& c, std::ostream* os) {
     *os << c.name;
 }
 
-class GearPlanFailure : public ::testing::TestWithParam<GearFailureCase> {};
+class GearDiagramFailure : public ::testing::TestWithParam<GearFailureCase> {};
 
-TEST_P(GearPlanFailure, FailsBeforeDrawingAnything) {
+TEST_P(GearDiagramFailure, FailsBeforeDrawingAnything) {
     FixedTextMetrics metrics;
     for (const Device device : {Device::Screen, Device::Paper}) {
         RecordingSurface surface(metrics);
@@ -440,7 +440,7 @@ TEST_P(GearPlanFailure, FailsBeforeDrawingAnything) {
 }
 
 INSTANTIATE_TEST_SUITE_P(
-    Inputs, GearPlanFailure,
+    Inputs, GearDiagramFailure,
     ::testing::Values(
         GearFailureCase{"twenty_one_tires", 21, atOrigin(20), FailureKind::IndexOutOfRange},
         GearFailureCase{"count_beyond_16_bits", 40000, {}, FailureKind::Overflow},
@@ -450,7 +450,7 @@ INSTANTIATE_TEST_SUITE_P(
                         {{1e308, 0}, {-1e308, 0}},
                         FailureKind::Overflow}));
 
-TEST(Chart, FrameHeaderAndGearPlanShareTheFontAndPen) {
+TEST(ChartFrameSequence, FrameHeaderAndGearPlanShareTheFontAndPen) {
     FixedTextMetrics metrics;
     RecordingSurface surface(metrics);
     drawframe(surface, Device::Screen);
@@ -458,9 +458,9 @@ TEST(Chart, FrameHeaderAndGearPlanShareTheFontAndPen) {
     drawgeardiagram(surface, Device::Screen, aircraftWith(2, {{0, 0}, {1200, 0}}));
     // The gear plan's dimension line is drawn at width 1, its label in 6 points:
     // " 1200 " advances 6 characters of 45 twips.
-    const SurfaceOp& dimension = surface.opsNamed("line").back();
+    const SurfaceOp dimension = surface.opsNamed("line").back();
     EXPECT_EQ(dimension.width, 1);
-    const SurfaceOp& label = surface.opsNamed("printnumber").back();
+    const SurfaceOp label = surface.opsNamed("printnumber").back();
     EXPECT_DOUBLE_EQ(label.afterX - label.beforeX, 6 * 45);
 }
 

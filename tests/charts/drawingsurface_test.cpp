@@ -77,10 +77,10 @@ void PrintTo(const PositionCase& c, std::ostream* os) {
     *os << c.name;
 }
 
-class CurrentPosition : public ::testing::TestWithParam<PositionCase> {};
+class SurfacePosition : public ::testing::TestWithParam<PositionCase> {};
 
 // FixedTextMetrics: 60 twips a character and 195 twips a line at 8 points.
-TEST_P(CurrentPosition, FollowsTheOperations) {
+TEST_P(SurfacePosition, FollowsTheOperations) {
     FixedTextMetrics metrics;
     PaintLog surface(metrics);
     GetParam().action(surface);
@@ -89,7 +89,7 @@ TEST_P(CurrentPosition, FollowsTheOperations) {
 }
 
 INSTANTIATE_TEST_SUITE_P(
-    Rules, CurrentPosition,
+    Rules, SurfacePosition,
     ::testing::Values(PositionCase{"moveto", [](DrawingSurface& s) { s.moveto(100, 200); }, 100,
                                    200},
                       PositionCase{"line_ends_at_its_second_point",
@@ -195,9 +195,9 @@ struct NumberTextCase {
     const char* painted;
 };
 
-class PrintNumber : public ::testing::TestWithParam<NumberTextCase> {};
+class SurfacePrintNumber : public ::testing::TestWithParam<NumberTextCase> {};
 
-TEST_P(PrintNumber, PaintsThePlainDecimalWithItsSpaces) {
+TEST_P(SurfacePrintNumber, PaintsThePlainDecimalWithItsSpaces) {
     FixedTextMetrics metrics;
     PaintLog surface(metrics);
     surface.moveto(5, 6);
@@ -208,7 +208,7 @@ TEST_P(PrintNumber, PaintsThePlainDecimalWithItsSpaces) {
     EXPECT_EQ(surface.paints[0].b, 6);
 }
 
-INSTANTIATE_TEST_SUITE_P(Values, PrintNumber,
+INSTANTIATE_TEST_SUITE_P(Values, SurfacePrintNumber,
                          ::testing::Values(NumberTextCase{1200, " 1200 "}, NumberTextCase{0, " 0 "},
                                            NumberTextCase{-0.0, " 0 "},
                                            NumberTextCase{-1450, "-1450 "},
@@ -286,9 +286,9 @@ void PrintTo(const BadCase& c, std::ostream* os) {
     *os << c.name;
 }
 
-class NonFinite : public ::testing::TestWithParam<BadCase> {};
+class SurfaceNonFinite : public ::testing::TestWithParam<BadCase> {};
 
-TEST_P(NonFinite, FailsAsOverflowBeforeAnythingIsPaintedOrMoved) {
+TEST_P(SurfaceNonFinite, FailsAsOverflowBeforeAnythingIsPaintedOrMoved) {
     FixedTextMetrics metrics;
     PaintLog surface(metrics);
     surface.moveto(11, 22);
@@ -308,7 +308,7 @@ TEST_P(NonFinite, FailsAsOverflowBeforeAnythingIsPaintedOrMoved) {
 }
 
 INSTANTIATE_TEST_SUITE_P(
-    Arguments, NonFinite,
+    Arguments, SurfaceNonFinite,
     ::testing::Values(
         BadCase{"moveto_x", [](DrawingSurface& s) { s.moveto(kNaN, 0); }},
         BadCase{"moveto_y", [](DrawingSurface& s) { s.moveto(0, -kInf); }},

@@ -35,7 +35,7 @@ void runEveryOperation(DrawingSurface& s) {
     s.enddoc();
 }
 
-TEST(RecordingSurface, RecordsEveryOperationOnceInOrder) {
+TEST(RecordingSurfaceList, RecordsEveryOperationOnceInOrder) {
     FixedTextMetrics metrics;
     RecordingSurface surface(metrics);
     runEveryOperation(surface);
@@ -46,7 +46,7 @@ TEST(RecordingSurface, RecordsEveryOperationOnceInOrder) {
                                    "setfontsize", "printtext", "printnumber", "show", "enddoc"}));
 }
 
-TEST(RecordingSurface, RecordsArgumentsAndTheStateInForce) {
+TEST(RecordingSurfaceList, RecordsArgumentsAndTheStateInForce) {
     FixedTextMetrics metrics;
     RecordingSurface surface(metrics);
     runEveryOperation(surface);
@@ -109,7 +109,7 @@ TEST(RecordingSurface, RecordsArgumentsAndTheStateInForce) {
     EXPECT_DOUBLE_EQ(number.afterY, 60 + 292.5 / kTwipsPerMillimetre);
 }
 
-TEST(RecordingSurface, AFailedOperationLeavesTheListAsItWas) {
+TEST(RecordingSurfaceList, AFailedOperationLeavesTheListAsItWas) {
     FixedTextMetrics metrics;
     RecordingSurface surface(metrics);
     surface.moveto(1, 2);
@@ -117,7 +117,7 @@ TEST(RecordingSurface, AFailedOperationLeavesTheListAsItWas) {
     EXPECT_EQ(surface.names(), (std::vector<std::string>{"moveto"}));
 }
 
-TEST(RecordingSurface, SelectsOperationsByName) {
+TEST(RecordingSurfaceList, SelectsOperationsByName) {
     FixedTextMetrics metrics;
     RecordingSurface surface(metrics);
     runEveryOperation(surface);
