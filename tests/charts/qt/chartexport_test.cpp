@@ -5,6 +5,7 @@
 #include <QImage>
 #include <QString>
 #include <QSvgRenderer>
+#include <ostream>
 #include <stdexcept>
 #include <string>
 #include <vector>
@@ -50,6 +51,10 @@ struct PdfCase {
     double heightMm;
     std::vector<const char*> texts;
 };
+
+void PrintTo(const PdfCase& row, std::ostream* os) {
+    *os << row.name;
+}
 
 class ChartExportPdf : public ::testing::TestWithParam<PdfCase> {};
 
@@ -124,6 +129,10 @@ struct SvgCase {
     QRectF viewBox;
 };
 
+void PrintTo(const SvgCase& row, std::ostream* os) {
+    *os << row.name;
+}
+
 class ChartExportSvg : public ::testing::TestWithParam<SvgCase> {};
 
 TEST_P(ChartExportSvg, ParsesWithTheDevicesViewBox) {
@@ -164,6 +173,10 @@ struct PngCase {
     int dpi;
     QSize size;
 };
+
+void PrintTo(const PngCase& row, std::ostream* os) {
+    *os << row.name;
+}
 
 class ChartExportPng : public ::testing::TestWithParam<PngCase> {};
 
@@ -216,6 +229,10 @@ struct FailureCase {
     InputTexts (*texts)();
     FailureKind kind;
 };
+
+void PrintTo(const FailureCase& row, std::ostream* os) {
+    *os << row.name;
+}
 
 class ChartExportFailure : public ::testing::TestWithParam<FailureCase> {};
 

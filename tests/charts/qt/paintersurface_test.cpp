@@ -11,6 +11,7 @@
 #include <QPoint>
 #include <QRawFont>
 #include <optional>
+#include <ostream>
 #include <string>
 
 #include "charts/qt/papersurface.h"
@@ -56,6 +57,10 @@ struct LineCase {
     QPoint pastEnd;
 };
 
+void PrintTo(const LineCase& row, std::ostream* os) {
+    *os << row.name;
+}
+
 class PainterSurfaceLine : public ::testing::TestWithParam<LineCase> {};
 
 TEST_P(PainterSurfaceLine, LandsWhereExpected) {
@@ -91,6 +96,10 @@ struct ColourCase {
     QColor expected;
 };
 
+void PrintTo(const ColourCase& row, std::ostream* os) {
+    *os << row.name;
+}
+
 class PainterSurfaceColour : public ::testing::TestWithParam<ColourCase> {};
 
 // Colours are red + 256 green + 65536 blue; lines and filled boxes both.
@@ -123,6 +132,10 @@ struct TextCase {
     double y;
     double points;
 };
+
+void PrintTo(const TextCase& row, std::ostream* os) {
+    *os << row.name;
+}
 
 class PainterSurfaceText : public ::testing::TestWithParam<TextCase> {};
 

@@ -13,6 +13,7 @@
 #include <QPrinter>
 #include <QTemporaryDir>
 #include <optional>
+#include <ostream>
 #include <string>
 
 #include "charts/qt/qttextmetrics.h"
@@ -38,6 +39,10 @@ struct PenCase {
     int width;
     double thicknessMm;
 };
+
+void PrintTo(const PenCase& row, std::ostream* os) {
+    *os << row.name;
+}
 
 class PaperSurfacePen : public ::testing::TestWithParam<PenCase> {};
 
@@ -76,6 +81,10 @@ struct PlaceCase {
     double expectedXMm;  // from the printable area's top-left
     double expectedYMm;
 };
+
+void PrintTo(const PlaceCase& row, std::ostream* os) {
+    *os << row.name;
+}
 
 class PaperSurfacePdf : public ::testing::TestWithParam<PlaceCase> {};
 
@@ -127,6 +136,10 @@ struct EndingCase {
     Ending ending;
     bool printed;
 };
+
+void PrintTo(const EndingCase& row, std::ostream* os) {
+    *os << row.name;
+}
 
 class PaperSurfacePrinter : public ::testing::TestWithParam<EndingCase> {};
 

@@ -5,6 +5,7 @@
 #include <QFontInfo>
 #include <QRawFont>
 #include <QString>
+#include <ostream>
 #include <string>
 #include <vector>
 
@@ -36,6 +37,10 @@ struct KnownWidth {
     double units;
 };
 
+void PrintTo(const KnownWidth& row, std::ostream* os) {
+    *os << row.name;
+}
+
 class QtTextMetricsKnownWidth : public ::testing::TestWithParam<KnownWidth> {};
 
 TEST_P(QtTextMetricsKnownWidth, IsTheFontsAdvanceScaledToTwips) {
@@ -60,6 +65,10 @@ struct ChartText {
     const char* name;
     std::string text;
 };
+
+void PrintTo(const ChartText& row, std::ostream* os) {
+    *os << row.name;
+}
 
 class QtTextMetricsChartText : public ::testing::TestWithParam<ChartText> {};
 

@@ -6,6 +6,7 @@
 #include <QPainter>
 #include <QPicture>
 #include <algorithm>
+#include <ostream>
 #include <string>
 
 #include "charts/qt/qttextmetrics.h"
@@ -156,6 +157,10 @@ struct PenCase {
     double thickness;  // pixels at the designed size
     int longestDash;   // pixels; 0 for an unbroken line
 };
+
+void PrintTo(const PenCase& row, std::ostream* os) {
+    *os << row.name;
+}
 
 class WindowSurfacePen : public ::testing::TestWithParam<PenCase> {};
 
