@@ -141,7 +141,7 @@ INSTANTIATE_TEST_SUITE_P(
                       LoadCase{"BeyondTwiceDistance", 1800.1, 4}, LoadCase{"Deep", 5000, 4}),
     CaseName());
 
-TEST(FlexStrengthWheelLoad, LiesBetweenOneTireAndTheWholeGearInBetween) {
+TEST(FlexStrengthBetweenDepths, LiesBetweenOneTireAndTheWholeGearInBetween) {
     const AircraftData gear = makeAircraft({4, 120000, 1.3, 500, 900});
     const AircraftData oneTire = makeAircraft({1, 120000, 1.3, 0, 0});
     const AircraftData wholeGear = makeAircraft({1, 480000, 1.3, 0, 0});
