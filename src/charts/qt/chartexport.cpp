@@ -6,6 +6,7 @@
 #include <QPageSize>
 #include <QPainter>
 #include <QPdfWriter>
+#include <QPicture>
 #include <QSvgGenerator>
 #include <cmath>
 #include <stdexcept>
@@ -13,6 +14,7 @@
 
 #include "charts/flexible/flexchart.h"
 #include "charts/qt/papersurface.h"
+#include "charts/qt/picturereplay.h"
 #include "charts/qt/windowsurface.h"
 #include "charts/rigid/rigidchart.h"
 
@@ -24,10 +26,17 @@ constexpr double kMillimetresPerInch = 25.4;
 constexpr double kTwipsPerInch = 1440;
 constexpr double kPageMarginMillimetres = 5;
 
-// SVG of the paper layout: 10 SVG pixels to the millimetre for the size
-// attributes, millimetres inside (the view box).
-constexpr int kSvgPaperDpi = 254;
-constexpr double kSvgPixelsPerMillimetre = kSvgPaperDpi / kMillimetresPerInch;
+// SVG pixels per inch for the size attributes: fine enough that a Letter page
+// (215.9 mm) keeps its exact size.
+constexpr int kSvgDpi = 2540;
+
+// A finished drawing of either device: a picture in the device's units over
+// `area`, with `unitsPerInch` of those units to the inch.
+struct Drawing {
+    QPicture picture;
+    QRectF area;
+    double unitsPerInch = 1;
+};
 
 void checkDpi(int dpi) {
     if (dpi < kMinExportDpi || dpi > kMaxExportDpi) {
@@ -41,17 +50,66 @@ int pixels(double length) {
     return static_cast<int>(std::lround(length));
 }
 
-QImage whiteImage(double width, double height, int dpi) {
-    QImage image(pixels(width), pixels(height), QImage::Format_RGB32);
+Drawing screenDrawing(ChartKind chart, const InputTexts& texts, const TextMetrics& metrics) {
+    WindowSurface window(metrics);
+    AircraftData aircraft;
+    drawChart(chart, Device::Screen, window, aircraft, texts);
+    return Drawing{window.picture(), kChartClientArea, kTwipsPerInch};
+}
+
+// The whole page in millimetres, white, the chart on its printable area.
+Drawing paperDrawing(ChartKind chart, PageSize page, const InputTexts& texts,
+                     const TextMetrics& metrics) {
+    const QPageLayout layout = exportPageLayout(page);
+    Drawing drawing{QPicture(), layout.fullRect(QPageLayout::Millimeter), kMillimetresPerInch};
+    QPainter painter(&drawing.picture);
+    painter.fillRect(drawing.area, Qt::white);
+    {
+        PaperSurface paper(painter, layout, 1, metrics);
+        AircraftData aircraft;
+        drawChart(chart, Device::Paper, paper, aircraft, texts);
+    }
+    painter.end();
+    drawing.picture.setBoundingRect(drawing.area.toAlignedRect());
+    return drawing;
+}
+
+QByteArray svgOf(const Drawing& drawing) {
+    QByteArray bytes;
+    QBuffer buffer(&bytes);
+    QSvgGenerator svg;
+    svg.setOutputDevice(&buffer);
+    svg.setResolution(kSvgDpi);
+    const double svgPixelsPerUnit = kSvgDpi / drawing.unitsPerInch;
+    svg.setSize(QSize(pixels(drawing.area.width() * svgPixelsPerUnit),
+                      pixels(drawing.area.height() * svgPixelsPerUnit)));
+    svg.setViewBox(drawing.area);
+    QPainter painter(&svg);
+    // The view box cuts what runs past the area, as the window's edge does.
+    playPicture(painter, drawing.picture);
+    painter.end();
+    return bytes;
+}
+
+QByteArray pngOf(const Drawing& drawing, int dpi) {
+    const double pixelsPerUnit = dpi / drawing.unitsPerInch;
+    QImage image(pixels(drawing.area.width() * pixelsPerUnit),
+                 pixels(drawing.area.height() * pixelsPerUnit), QImage::Format_RGB32);
     if (image.isNull()) throw std::runtime_error("no memory for the image");
     image.fill(Qt::white);
     const int dotsPerMetre = pixels(dpi / kMillimetresPerInch * 1000);
     image.setDotsPerMeterX(dotsPerMetre);
     image.setDotsPerMeterY(dotsPerMetre);
-    return image;
-}
+    QPainter painter(&image);
+    painter.setRenderHints(QPainter::Antialiasing | QPainter::TextAntialiasing);
+    // The whole area on the whole image: the rounding of the image's size is
+    // spread over it rather than left as a strip at an edge.
+    painter.scale(image.width() / drawing.area.width(), image.height() / drawing.area.height());
+    painter.translate(-drawing.area.topLeft());
+    painter.setClipRect(drawing.area);
+    playPicture(painter, drawing.picture);
+    painter.end();
 
-QByteArray pngBytes(const QImage& image) {
     QByteArray bytes;
     QBuffer buffer(&bytes);
     buffer.open(QIODevice::WriteOnly);
@@ -59,88 +117,23 @@ QByteArray pngBytes(const QImage& image) {
     return bytes;
 }
 
-QByteArray pdfOfPaper(const ExportRequest& request, const InputTexts& texts,
-                      const TextMetrics& metrics) {
+// The paper layout on a PDF page, through the same surface a printer gets.
+QByteArray pdfOf(ChartKind chart, PageSize page, const InputTexts& texts,
+                 const TextMetrics& metrics) {
     QByteArray bytes;
     QBuffer buffer(&bytes);
     buffer.open(QIODevice::WriteOnly);
     {
         QPdfWriter writer(&buffer);
         writer.setCreator(QStringLiteral("PaveChart"));
-        writer.setPageLayout(exportPageLayout(request.page));
+        writer.setPageLayout(exportPageLayout(page));
         PaperSurface paper(writer, metrics);
         AircraftData aircraft;
-        drawChart(request.chart, Device::Paper, paper, aircraft, texts);
-        // The sequence ends the document; a sequence that did not is not a
-        // complete page.
+        drawChart(chart, Device::Paper, paper, aircraft, texts);
+        // A sequence that did not end its page did not finish the chart.
         if (!paper.ended()) throw std::runtime_error("the chart did not end its page");
     }
     return bytes;
-}
-
-QByteArray svgOrPngOfPaper(const ExportRequest& request, const InputTexts& texts,
-                           const TextMetrics& metrics) {
-    const QPageLayout layout = exportPageLayout(request.page);
-    const QSizeF page = layout.fullRect(QPageLayout::Millimeter).size();
-    AircraftData aircraft;
-    if (request.format == ExportFormat::Svg) {
-        QByteArray bytes;
-        QBuffer buffer(&bytes);
-        QSvgGenerator svg;
-        svg.setOutputDevice(&buffer);
-        svg.setResolution(kSvgPaperDpi);
-        svg.setSize(QSize(pixels(page.width() * kSvgPixelsPerMillimetre),
-                          pixels(page.height() * kSvgPixelsPerMillimetre)));
-        svg.setViewBox(QRectF(QPointF(0, 0), page));
-        QPainter painter(&svg);
-        painter.fillRect(QRectF(QPointF(0, 0), page), Qt::white);
-        {
-            PaperSurface paper(painter, layout, 1, metrics);
-            drawChart(request.chart, Device::Paper, paper, aircraft, texts);
-        }
-        painter.end();
-        return bytes;
-    }
-    const double perMillimetre = request.dpi / kMillimetresPerInch;
-    QImage image =
-        whiteImage(page.width() * perMillimetre, page.height() * perMillimetre, request.dpi);
-    QPainter painter(&image);
-    {
-        PaperSurface paper(painter, layout, perMillimetre, metrics);
-        drawChart(request.chart, Device::Paper, paper, aircraft, texts);
-    }
-    painter.end();
-    return pngBytes(image);
-}
-
-QByteArray svgOrPngOfScreen(const ExportRequest& request, const InputTexts& texts,
-                            const TextMetrics& metrics) {
-    WindowSurface window(metrics);
-    AircraftData aircraft;
-    drawChart(request.chart, Device::Screen, window, aircraft, texts);
-    if (request.format == ExportFormat::Svg) {
-        QByteArray bytes;
-        QBuffer buffer(&bytes);
-        QSvgGenerator svg;
-        svg.setOutputDevice(&buffer);
-        svg.setResolution(static_cast<int>(kTwipsPerInch));
-        svg.setSize(kChartClientArea.size().toSize());
-        svg.setViewBox(kChartClientArea);
-        QPainter painter(&svg);
-        window.replay(painter, kChartClientArea);
-        painter.end();
-        return bytes;
-    }
-    const double scale = request.dpi / kTwipsPerInch;
-    QImage image = whiteImage(kChartClientArea.width() * scale, kChartClientArea.height() * scale,
-                              request.dpi);
-    QPainter painter(&image);
-    painter.setRenderHints(QPainter::Antialiasing | QPainter::TextAntialiasing);
-    // The whole window on the whole image: the rounding of its size is spread
-    // over it rather than left as a strip at an edge.
-    window.replay(painter, QRectF(image.rect()));
-    painter.end();
-    return pngBytes(image);
 }
 
 }  // namespace
@@ -171,10 +164,15 @@ QPageLayout exportPageLayout(PageSize page) {
 
 QByteArray exportChart(const ExportRequest& request, const InputTexts& texts,
                        const TextMetrics& metrics) {
+    if (request.format == ExportFormat::Pdf) {
+        return pdfOf(request.chart, request.page, texts, metrics);
+    }
     if (request.format == ExportFormat::Png) checkDpi(request.dpi);
-    if (request.format == ExportFormat::Pdf) return pdfOfPaper(request, texts, metrics);
-    if (request.device == Device::Paper) return svgOrPngOfPaper(request, texts, metrics);
-    return svgOrPngOfScreen(request, texts, metrics);
+    const Drawing drawing = request.device == Device::Screen
+                                ? screenDrawing(request.chart, texts, metrics)
+                                : paperDrawing(request.chart, request.page, texts, metrics);
+    if (request.format == ExportFormat::Svg) return svgOf(drawing);
+    return pngOf(drawing, request.dpi);
 }
 
 }  // namespace pavechart

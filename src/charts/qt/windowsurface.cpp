@@ -29,12 +29,11 @@ void WindowSurface::endSegment() {
     painter_.end();
     QPicture merged;
     QPainter merger(&merged);
-    if (haveDone_) playPicture(merger, done_);
+    if (!done_.isNull()) playPicture(merger, done_);
     playPicture(merger, current_);
     merger.end();
     merged.setBoundingRect(kChartClientArea.toRect());
     done_ = merged;
-    haveDone_ = true;
 }
 
 QPicture WindowSurface::picture() {
@@ -77,7 +76,6 @@ void WindowSurface::onReset() {
     flushPending();
     painter_.end();
     done_ = QPicture();
-    haveDone_ = false;
     beginSegment();
     if (hooks_ != nullptr) hooks_->reset();
 }

@@ -67,7 +67,6 @@ private:
     // What was drawn before the last picture() call, merged, and the segment
     // being recorded now: a QPicture cannot be read while it is painted on.
     QPicture done_;
-    bool haveDone_ = false;
     QPicture current_;
     QPainter painter_;
 };
