@@ -1,0 +1,297 @@
+#include "cli/aircraftfile.h"
+
+#include <QFile>
+#include <QFileInfo>
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
+#include <QJsonParseError>
+#include <QJsonValue>
+#include <QStringList>
+#include <array>
+#include <charconv>
+#include <cmath>
+#include <system_error>
+#include <utility>
+
+namespace pavechart::cli {
+namespace {
+
+const QString kDocument = QStringLiteral("(document)");
+const QString kFile = QStringLiteral("(file)");
+
+struct NumberKey {
+    const char* key;
+    int box;
+    const char* meaning;
+};
+
+// The numeric boxes of the described form, in box order.
+constexpr std::array<NumberKey, 5> kNumberKeys{{
+    {"max_weight_kn", 2, "maximum operating weight, kN"},
+    {"min_weight_kn", 3, "minimum operating weight, kN"},
+    {"main_gear_percent", 4, "percentage of the weight on the main gear"},
+    {"tire_pressure_mpa", 5, "tire pressure, MPa"},
+    {"tire_count", 6, "number of tires of the main gear"},
+}};
+
+constexpr const char* kNameKey = "name";
+constexpr const char* kTiresKey = "tires_cm";
+constexpr const char* kBoxesKey = "boxes";
+
+bool isDescribedKey(const QString& key) {
+    if (key == QLatin1String(kNameKey) || key == QLatin1String(kTiresKey)) return true;
+    for (const NumberKey& k : kNumberKeys) {
+        if (key == QLatin1String(k.key)) return true;
+    }
+    return false;
+}
+
+QString describedKeyList() {
+    QStringList keys{QLatin1String(kNameKey)};
+    for (const NumberKey& k : kNumberKeys)
+        keys << QLatin1String(k.key);
+    keys << QLatin1String(kTiresKey);
+    return keys.join(QStringLiteral(", "));
+}
+
+QString typeName(const QJsonValue& v) {
+    switch (v.type()) {
+        case QJsonValue::Null:
+            return QStringLiteral("null");
+        case QJsonValue::Bool:
+            return QStringLiteral("a boolean");
+        case QJsonValue::Double:
+            return QStringLiteral("a number");
+        case QJsonValue::String:
+            return QStringLiteral("a string");
+        case QJsonValue::Array:
+            return QStringLiteral("an array of %1").arg(v.toArray().size());
+        case QJsonValue::Object:
+            return QStringLiteral("an object");
+        case QJsonValue::Undefined:
+            break;
+    }
+    return QStringLiteral("nothing");
+}
+
+class Parser {
+public:
+    explicit Parser(QString file) : file_(std::move(file)) {}
+
+    [[noreturn]] void error(const QString& field, const QString& problem) const {
+        throw AircraftFileError(file_, field, problem);
+    }
+
+    // A number or a string as the text of a box.
+    std::string boxText(const QJsonValue& v, const QString& field, const QString& meaning) const {
+        if (v.isString()) return v.toString().toStdString();
+        if (v.isDouble()) {
+            const double d = v.toDouble();
+            // The JSON reader refuses numbers outside the double range; this
+            // keeps an infinity from ever becoming the text "inf" (which reads 0).
+            if (!std::isfinite(d)) error(field, QStringLiteral("expected a finite number"));
+            return boxTextOfNumber(d);
+        }
+        error(
+            field,
+            QStringLiteral("expected a number or a string (%1), got %2").arg(meaning, typeName(v)));
+    }
+
+    AircraftFile typed(const QJsonObject& object) const {
+        const QString boxesKey = QLatin1String(kBoxesKey);
+        for (auto it = object.begin(); it != object.end(); ++it) {
+            if (it.key() == boxesKey) continue;
+            if (isDescribedKey(it.key())) {
+                error(boxesKey, QStringLiteral("expected either \"boxes\" alone or the described "
+                                               "keys without it, not both forms at once (found "
+                                               "\"%1\" too)")
+                                    .arg(it.key()));
+            }
+            error(it.key(), QStringLiteral("unknown key; expected \"boxes\" alone (46 strings)"));
+        }
+        const QJsonValue boxes = object.value(boxesKey);
+        if (!boxes.isArray()) {
+            error(boxesKey, QStringLiteral("expected an array of exactly %1 strings, got %2")
+                                .arg(kInputBoxCount)
+                                .arg(typeName(boxes)));
+        }
+        const QJsonArray array = boxes.toArray();
+        if (array.size() != kInputBoxCount) {
+            error(boxesKey,
+                  QStringLiteral("expected exactly %1 strings (Text1 to Text46), got %2 entries")
+                      .arg(kInputBoxCount)
+                      .arg(array.size()));
+        }
+        AircraftFile result;
+        for (int n = 1; n <= kInputBoxCount; ++n) {
+            const QJsonValue v = array.at(n - 1);
+            if (!v.isString()) {
+                error(QStringLiteral("boxes[%1] (Text%2)").arg(n - 1).arg(n),
+                      QStringLiteral("expected a string, got %1").arg(typeName(v)));
+            }
+            result.texts[n] = v.toString().toStdString();
+        }
+        return result;
+    }
+
+    AircraftFile described(const QJsonObject& object) const {
+        for (auto it = object.begin(); it != object.end(); ++it) {
+            if (!isDescribedKey(it.key())) {
+                error(it.key(), QStringLiteral("unknown key; expected only %1 (or \"boxes\" alone)")
+                                    .arg(describedKeyList()));
+            }
+        }
+        const QString nameKey = QLatin1String(kNameKey);
+        const QString tiresKey = QLatin1String(kTiresKey);
+        auto required = [&](const QString& key, const QString& what) {
+            if (!object.contains(key)) error(key, QStringLiteral("missing; expected %1").arg(what));
+            return object.value(key);
+        };
+
+        AircraftFile result;
+        const QJsonValue name = required(nameKey, QStringLiteral("the aircraft name as a string"));
+        if (!name.isString()) {
+            error(nameKey, QStringLiteral("expected a string, got %1").arg(typeName(name)));
+        }
+        result.texts[1] = name.toString().toStdString();
+
+        for (const NumberKey& k : kNumberKeys) {
+            const QString key = QLatin1String(k.key);
+            const QString meaning = QLatin1String(k.meaning);
+            const QJsonValue v =
+                required(key, QStringLiteral("a number or a string (%1)").arg(meaning));
+            result.texts[k.box] = boxText(v, key, meaning);
+        }
+
+        const QJsonValue tires = required(
+            tiresKey, QStringLiteral("an array of at most %1 [x, y] pairs in cm").arg(kMaxTires));
+        if (!tires.isArray()) {
+            error(tiresKey, QStringLiteral("expected an array of at most %1 [x, y] pairs, got %2")
+                                .arg(kMaxTires)
+                                .arg(typeName(tires)));
+        }
+        const QJsonArray pairs = tires.toArray();
+        if (pairs.size() > kMaxTires) {
+            error(tiresKey, QStringLiteral("expected at most %1 [x, y] pairs, got %2")
+                                .arg(kMaxTires)
+                                .arg(pairs.size()));
+        }
+        for (int k = 1; k <= static_cast<int>(pairs.size()); ++k) {
+            const QJsonValue pair = pairs.at(k - 1);
+            const QString field = QStringLiteral("%1[%2]").arg(tiresKey).arg(k - 1);
+            if (!pair.isArray() || pair.toArray().size() != 2) {
+                error(QStringLiteral("%1 (tire %2)").arg(field).arg(k),
+                      QStringLiteral("expected an [x, y] pair, got %1").arg(typeName(pair)));
+            }
+            const QJsonArray xy = pair.toArray();
+            result.texts[2 * k + 5] =
+                boxText(xy.at(0), QStringLiteral("%1[0] (x of tire %2)").arg(field).arg(k),
+                        QStringLiteral("cm"));
+            result.texts[2 * k + 6] =
+                boxText(xy.at(1), QStringLiteral("%1[1] (y of tire %2)").arg(field).arg(k),
+                        QStringLiteral("cm"));
+        }
+        return result;
+    }
+
+    AircraftFile parse(const QByteArray& contents) const {
+        QJsonParseError parseError{};
+        const QJsonDocument doc = QJsonDocument::fromJson(contents, &parseError);
+        if (parseError.error != QJsonParseError::NoError) {
+            error(kDocument,
+                  QStringLiteral("malformed JSON at byte %1 (%2); expected one JSON object")
+                      .arg(parseError.offset)
+                      .arg(parseError.errorString()));
+        }
+        if (!doc.isObject()) {
+            error(kDocument,
+                  QStringLiteral("expected one JSON object, got %1")
+                      .arg(doc.isArray() ? QStringLiteral("an array") : QStringLiteral("nothing")));
+        }
+        const QJsonObject object = doc.object();
+        if (object.contains(QLatin1String(kBoxesKey))) return typed(object);
+        return described(object);
+    }
+
+private:
+    QString file_;
+};
+
+}  // namespace
+
+QString oneLine(const QString& text) {
+    QString out;
+    out.reserve(text.size());
+    for (const QChar c : text) {
+        const char16_t u = c.unicode();
+        if (u == u'\n') {
+            out += QStringLiteral("\\n");
+        } else if (u == u'\r') {
+            out += QStringLiteral("\\r");
+        } else if (u == u'\t') {
+            out += QStringLiteral("\\t");
+        } else if (u < 0x20 || u == 0x7f || c.category() == QChar::Other_Control ||
+                   c.category() == QChar::Separator_Line ||
+                   c.category() == QChar::Separator_Paragraph) {
+            out += QStringLiteral("\\u%1").arg(static_cast<unsigned>(u), 4, 16, QLatin1Char('0'));
+        } else {
+            out += c;
+        }
+    }
+    return out;
+}
+
+AircraftFileError::AircraftFileError(QString file, QString field, QString problem)
+    : std::runtime_error(
+          (file + QStringLiteral(": ") + field + QStringLiteral(": ") + problem).toStdString()),
+      file_(std::move(file)),
+      field_(std::move(field)),
+      problem_(std::move(problem)) {}
+
+QString AircraftFileError::line() const {
+    return oneLine(file_) + QStringLiteral(": ") + oneLine(field_) + QStringLiteral(": ") +
+           oneLine(problem_);
+}
+
+std::string boxTextOfNumber(double value) {
+    // Shortest round-trip form; 32 characters hold any double.
+    std::array<char, 32> buffer{};
+    const auto [end, ec] = std::to_chars(buffer.data(), buffer.data() + buffer.size(), value);
+    if (ec != std::errc()) {
+        throw std::logic_error("boxTextOfNumber: buffer too small");
+    }
+    return std::string(buffer.data(), end);
+}
+
+AircraftFile parseAircraftFile(const QByteArray& contents, const QString& file) {
+    return Parser(file).parse(contents);
+}
+
+AircraftFile readAircraftFile(const QString& path) {
+    const Parser parser(path);
+    if (QFileInfo(path).isDir()) {
+        parser.error(kFile, QStringLiteral("cannot be read: it is a directory; expected an "
+                                           "aircraft file (JSON)"));
+    }
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly)) {
+        parser.error(kFile, QStringLiteral("cannot be read (%1); expected a readable aircraft "
+                                           "file (JSON)")
+                                .arg(file.errorString()));
+    }
+    const QByteArray contents = file.read(kMaxAircraftFileBytes + 1);
+    if (file.error() != QFileDevice::NoError) {
+        parser.error(kFile, QStringLiteral("cannot be read (%1); expected a readable aircraft "
+                                           "file (JSON)")
+                                .arg(file.errorString()));
+    }
+    if (contents.size() > kMaxAircraftFileBytes) {
+        parser.error(kFile, QStringLiteral("too large; expected an aircraft file of at most %1 "
+                                           "bytes")
+                                .arg(kMaxAircraftFileBytes));
+    }
+    return parser.parse(contents);
+}
+
+}  // namespace pavechart::cli

@@ -1,0 +1,77 @@
+#pragma once
+
+#include <QByteArray>
+#include <QString>
+#include <stdexcept>
+#include <string>
+
+#include "aircraft/aircraftdata.h"
+
+// Aircraft files of pavechart-render: one JSON object in either of two forms.
+//
+// Described form, every key required and no other key allowed:
+//   "name"               string, the text of Text1
+//   "max_weight_kn"      Text2    number or string
+//   "min_weight_kn"      Text3    number or string
+//   "main_gear_percent"  Text4    number or string
+//   "tire_pressure_mpa"  Text5    number or string
+//   "tire_count"         Text6    number or string
+//   "tires_cm"           at most 20 [x, y] pairs of numbers or strings, tire k
+//                        into Text(2k+5) and Text(2k+6); boxes of tires not
+//                        listed stay empty, as on a fresh input window.
+// A string is put into its box exactly as written, so the record reads it by
+// the text-to-number rule as if it had been typed. A number is put in its
+// shortest round-trip decimal form, so the record holds exactly that number.
+//
+// Typed form: "boxes", an array of exactly 46 strings, the texts of Text1 to
+// Text46, and no other key.
+namespace pavechart::cli {
+
+// Largest aircraft file read, in bytes. An aircraft is a few hundred bytes;
+// the cap keeps a wrong path (a device, a huge log) from filling memory.
+inline constexpr qint64 kMaxAircraftFileBytes = 1024 * 1024;
+
+// An aircraft file that cannot be used: the file, the field ("tires_cm[3][0]",
+// "(document)" for the whole file) and what was wrong and expected there.
+class AircraftFileError : public std::runtime_error {
+public:
+    AircraftFileError(QString file, QString field, QString problem);
+
+    const QString& file() const noexcept { return file_; }
+    const QString& field() const noexcept { return field_; }
+    const QString& problem() const noexcept { return problem_; }
+
+    // "FILE: FIELD: PROBLEM" on one line: control characters and line
+    // separators from the file name or the file's keys are escaped.
+    QString line() const;
+
+private:
+    QString file_;
+    QString field_;
+    QString problem_;
+};
+
+// The input boxes an aircraft file stands for.
+struct AircraftFile {
+    InputTexts texts;  // Text1 .. Text46, UTF-8
+
+    const std::string& name() const { return texts[1]; }
+};
+
+// Reads the file at `path` (at most kMaxAircraftFileBytes). Throws
+// AircraftFileError when it cannot be read or is not a valid aircraft file.
+AircraftFile readAircraftFile(const QString& path);
+
+// Parses the contents of an aircraft file; `file` only names it in errors.
+// Throws AircraftFileError.
+AircraftFile parseAircraftFile(const QByteArray& contents, const QString& file);
+
+// `text` with control characters and line separators escaped (\n, \u001b),
+// so that a message quoting a file name or a key stays on one line.
+QString oneLine(const QString& text);
+
+// The text a box gets for a number: its shortest decimal form that reads back
+// as exactly the same double ("1700", "0.1", "1e+21").
+std::string boxTextOfNumber(double value);
+
+}  // namespace pavechart::cli
