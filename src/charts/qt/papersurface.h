@@ -25,10 +25,11 @@ double paperPenMillimetres(int width);
 class PaperSurface : public PainterSurface {
 public:
     // Draws a page for `device` (a QPrinter or a QPdfWriter, whose page layout
-    // is already set). The page is kept in memory until enddoc hands it to the
-    // device in one go, which sends it to the printer or completes the PDF: a
-    // chart that fails before enddoc leaves the device untouched. enddoc
-    // throws std::runtime_error when the device cannot start its document.
+    // and resolution are already set). The page is kept in memory until
+    // enddoc hands it to the device in one go, which sends it to the printer
+    // or completes the PDF: a chart that fails before enddoc leaves the device
+    // untouched. enddoc throws std::runtime_error when the device cannot
+    // start its document.
     // Throws ChartFontMissing when the charts' font is not installed.
     PaperSurface(QPagedPaintDevice& device, const TextMetrics& metrics);
 
