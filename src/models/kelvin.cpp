@@ -1,6 +1,8 @@
 #include "models/kelvin.h"
 
+#include <algorithm>
 #include <array>
+#include <cstddef>
 
 #include "numeric/checked.h"
 
@@ -13,7 +15,7 @@ struct Coefficients {
     double d;
 };
 
-constexpr int kTermCount = 12;
+constexpr std::size_t kTermCount = 12;
 using Series = std::array<Coefficients, kTermCount>;
 
 // The coefficients are the rounded values the charts have always used, not
@@ -55,26 +57,19 @@ constexpr double kSeriesLimit = 4.0;
 constexpr double kSumBeyondLimit = 0.0;
 constexpr double kDiffBeyondLimit = -0.5;
 
-// a^n, each power formed on its own rather than as a running product, so
-// that no term inherits the rounding of the ones before it. With 0 < z <= 4
-// the power lies between 0 (underflow is harmless) and 16^12.
-double power(double a, int n) {
-    return checkedPow(a, static_cast<double>(n), "Kelvin series power");
-}
-
-// The term of index n (1-based); terms are added in rising n from 0.
-double term(const Series& series, int n, double powerOfA, double m) {
-    const Coefficients& k = series[static_cast<std::size_t>(n - 1)];
-    return checkFinite(powerOfA * (k.c + k.d * m), "Kelvin series term");
-}
-
-double sumOfSeries(const Series& series, double z, double m) {
-    const double a = z * z;
-    double value = 0.0;
-    for (int n = 1; n <= kTermCount; ++n) {
-        value = checkFinite(value + term(series, n, power(a, n), m), "Kelvin series sum");
+// The series at a = z^2 and m = ln z, terms added in rising n from 0. The
+// powers a^n are a running product. With 0 < z <= 4, a lies in (0, 16], so
+// no power or term can leave the double range (underflow is harmless).
+KelvinPair sumOfSeries(double a, double m) {
+    double sum = 0.0;
+    double diff = 0.0;
+    double power = 1.0;
+    for (std::size_t n = 0; n < kTermCount; ++n) {
+        power *= a;
+        sum = sum + power * (kSumSeries[n].c + kSumSeries[n].d * m);
+        diff = diff + power * (kDiffSeries[n].c + kDiffSeries[n].d * m);
     }
-    return value;
+    return {sum, diff};
 }
 
 // ln z comes first for every z: a non-positive argument fails even where
@@ -86,32 +81,49 @@ double logOfArgument(double z) {
 }  // namespace
 
 double kelvinsum(double z) {
-    const double m = logOfArgument(z);
-    if (z > kSeriesLimit) return kSumBeyondLimit;
-    return sumOfSeries(kSumSeries, z, m);
+    return kelvinpair(z).sum;
 }
 
 double kelvindiff(double z) {
-    const double m = logOfArgument(z);
-    if (z > kSeriesLimit) return kDiffBeyondLimit;
-    return sumOfSeries(kDiffSeries, z, m);
+    return kelvinpair(z).diff;
 }
 
 KelvinPair kelvinpair(double z) {
     const double m = logOfArgument(z);
     if (z > kSeriesLimit) return {kSumBeyondLimit, kDiffBeyondLimit};
-    // The same powers, terms and order of addition as the two functions
-    // above, so the values agree to the last bit; only ln z and the powers
-    // are formed once for both.
-    const double a = z * z;
-    double sum = 0.0;
-    double diff = 0.0;
-    for (int n = 1; n <= kTermCount; ++n) {
-        const double p = power(a, n);
-        sum = checkFinite(sum + term(kSumSeries, n, p, m), "Kelvin series sum");
-        diff = checkFinite(diff + term(kDiffSeries, n, p, m), "Kelvin series sum");
+    return sumOfSeries(z * z, m);
+}
+
+void kelvinpairs(const double* z, KelvinPair* out, std::size_t count) {
+    // Lanes of a block go through the very operations of sumOfSeries, side
+    // by side, so the processor works on several independent series at once.
+    constexpr std::size_t kBlock = 8;
+    for (std::size_t start = 0; start < count; start += kBlock) {
+        const std::size_t lanes = std::min(kBlock, count - start);
+        std::array<double, kBlock> a{};
+        std::array<double, kBlock> m{};
+        for (std::size_t i = 0; i < lanes; ++i) {
+            const double zi = z[start + i];
+            m[i] = logOfArgument(zi);
+            a[i] = zi > kSeriesLimit ? 0.0 : zi * zi;
+        }
+        std::array<double, kBlock> power;
+        power.fill(1.0);
+        std::array<double, kBlock> sum{};
+        std::array<double, kBlock> diff{};
+        for (std::size_t n = 0; n < kTermCount; ++n) {
+            for (std::size_t i = 0; i < kBlock; ++i) {
+                power[i] *= a[i];
+                sum[i] = sum[i] + power[i] * (kSumSeries[n].c + kSumSeries[n].d * m[i]);
+                diff[i] = diff[i] + power[i] * (kDiffSeries[n].c + kDiffSeries[n].d * m[i]);
+            }
+        }
+        for (std::size_t i = 0; i < lanes; ++i) {
+            out[start + i] = z[start + i] > kSeriesLimit
+                                 ? KelvinPair{kSumBeyondLimit, kDiffBeyondLimit}
+                                 : KelvinPair{sum[i], diff[i]};
+        }
     }
-    return {sum, diff};
 }
 
 }  // namespace pavechart

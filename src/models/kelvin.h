@@ -1,5 +1,7 @@
 #pragma once
 
+#include <cstddef>
+
 namespace pavechart {
 
 // Radial integrals of the bending moments of a point load on a slab on a
@@ -19,5 +21,10 @@ struct KelvinPair {
     double diff;
 };
 KelvinPair kelvinpair(double z);
+
+// kelvinpair(z[i]) into out[i] for i < count: the same values to the last
+// bit, evaluated a block at a time for speed. Fails as kelvinpair does, at
+// the first z <= 0.
+void kelvinpairs(const double* z, KelvinPair* out, std::size_t count);
 
 }  // namespace pavechart

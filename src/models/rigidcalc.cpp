@@ -121,16 +121,26 @@ double RigidImprints::stress(double h, double k) const {
                     "rigidcalc root");
     const double fourL = checkFinite(l * 4.0, "rigidcalc 4 l");
 
+    // The series of every segment first, then the sums in segment order: the
+    // segments are independent, so the first loop keeps the processor busy
+    // while the running sums stay in their one fixed order.
+    const std::size_t count = segments_.size();
+    std::array<double, kMaxTires * kSegmentsPerImprint> z;
+    for (std::size_t i = 0; i < count; ++i) {
+        z[i] = checkedDiv(segments_[i].rSum, fourL, "rigidcalc z");
+    }
+    std::array<KelvinPair, kMaxTires * kSegmentsPerImprint> kelvin;
+    kelvinpairs(z.data(), kelvin.data(), count);
     double s1 = 0.0;
     double s2 = 0.0;
     double s3 = 0.0;
-    for (const Segment& segment : segments_) {
-        const double z = checkedDiv(segment.rSum, fourL, "rigidcalc z");
-        const KelvinPair kelvin = kelvinpair(z);
-        s1 = checkFinite(s1 + segment.angle * kelvin.sum, "rigidcalc S1");
-        s2 = checkFinite(s2 + segment.csSn * kelvin.diff, "rigidcalc S2");
-        s3 = checkFinite(s3 + segment.ssSn * kelvin.diff, "rigidcalc S3");
+    for (std::size_t i = 0; i < count; ++i) {
+        const Segment& segment = segments_[i];
+        s1 = s1 + segment.angle * kelvin[i].sum;
+        s2 = s2 + segment.csSn * kelvin[i].diff;
+        s3 = s3 + segment.ssSn * kelvin[i].diff;
     }
+    checkFinite(s1 + s2 + s3, "rigidcalc sums");
 
     const double t = checkedSqrt(checkFinite(s3 * s3 + s2 * s2, "rigidcalc T^2"), "rigidcalc T");
     // With no imprint in the sums (fewer than half a tire) the moment has no

@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <vector>
+
 #include <cmath>
 #include <limits>
 #include <ostream>
@@ -152,6 +154,30 @@ TEST(KelvinNotANumber, FailsRatherThanTravellingOn) {
     EXPECT_THROW(kelvindiff(nan), RunTimeFailure);
     EXPECT_THROW(kelvinpair(nan), RunTimeFailure);
     EXPECT_THROW(kelvinpair(std::numeric_limits<double>::infinity()), RunTimeFailure);
+}
+
+TEST(KelvinPairs, EqualKelvinPairBitForBitAcrossBlocksAndTheLimit) {
+    // 19 arguments: two whole blocks and a remainder, on both sides of z = 4.
+    std::vector<double> z;
+    for (int i = 1; i <= 19; ++i)
+        z.push_back(0.23 * i * (i % 3 == 0 ? 1.0 : 0.9));
+    z[5] = 4.0;
+    z[6] = std::nextafter(4.0, 5.0);
+    z[17] = 1e200;
+    std::vector<KelvinPair> out(z.size());
+    kelvinpairs(z.data(), out.data(), z.size());
+    for (std::size_t i = 0; i < z.size(); ++i) {
+        const KelvinPair one = kelvinpair(z[i]);
+        EXPECT_EQ(out[i].sum, one.sum) << "z = " << z[i];
+        EXPECT_EQ(out[i].diff, one.diff) << "z = " << z[i];
+    }
+}
+
+TEST(KelvinPairs, FailsOnANonPositiveArgumentAnywhereInTheBatch) {
+    std::vector<double> z(11, 0.5);
+    z[9] = 0.0;
+    std::vector<KelvinPair> out(z.size());
+    EXPECT_THROW(kelvinpairs(z.data(), out.data(), z.size()), RunTimeFailure);
 }
 
 }  // namespace
