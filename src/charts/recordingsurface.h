@@ -15,7 +15,12 @@ namespace pavechart {
 // nothing.
 class RecordingSurface : public DrawingSurface {
 public:
-    explicit RecordingSurface(const TextMetrics& metrics) : DrawingSurface(metrics) {}
+    // Room for a whole chart up front: a traced chart records tens of
+    // thousands of operations, and growing the list as it goes would copy it
+    // over and over.
+    explicit RecordingSurface(const TextMetrics& metrics) : DrawingSurface(metrics) {
+        ops_.reserve(kExpectedOps);
+    }
 
     const std::vector<SurfaceOp>& ops() const { return ops_; }
     // The operations' names, in order.
@@ -33,6 +38,7 @@ protected:
     void onOperation(const SurfaceOp& op) override { ops_.push_back(op); }
 
 private:
+    static constexpr std::size_t kExpectedOps = 1 << 15;
     std::vector<SurfaceOp> ops_;
 };
 
