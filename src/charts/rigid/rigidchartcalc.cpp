@@ -30,6 +30,11 @@ int sample(Work& w, const AircraftData& aircraft, int level) {
     // The gear's imprints do not depend on the slab: built once per level,
     // they give rigidcalc's stress for every sample.
     const RigidImprints imprints(aircraft, level);
+    // Each level starts from zeros. A stress that a heavier level left past
+    // this level's samples would let the reading find an interval this level
+    // does not have, and extrapolate a thickness far off the chart; with zeros
+    // a strength above the first sample's stress reads no interval, 0.
+    w.BaseStress = Array1<double, kSampleTotal>{};
     for (int j = 1; j <= kSampleTotal; ++j) {
         w.BaseStress[j] = imprints.stress(kThicknessSamples[j], kBaseModulus);
         if (w.BaseStress[j] < kLowestStrength && j > 4) return j + 1;

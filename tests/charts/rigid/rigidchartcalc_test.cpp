@@ -198,27 +198,21 @@ TEST(RigidChartCalcEdges, LighterLevelsMayStopAtTheLastSample) {
     EXPECT_LT(chart.RequiredThickness[5][1][1], 800);
 }
 
-TEST(RigidChartCalcEdges, ALightLevelReadsTheStressAHeavierLevelLeftPastItsSamples) {
+TEST(RigidChartCalcEdges, ALightLevelAboveItsFirstSampleReadsNoThickness) {
     // One tire 50 cm from the point of evaluation; levels 400, 300, 200, 100
     // and 25 kN. At 25 kN the stress is below 3.5 MPa already at 20 mm, so
-    // its five samples hold no interval for 3.5, 4.1 or 5.5 MPa, and the
-    // reading goes on to entry 6, which still holds the 100 kN stress at
-    // 70 mm: the stresses are kept from level to level, not cleared.
+    // its five samples hold no interval for 3.5, 4.1 or 5.5 MPa. The 100 kN
+    // stress at 70 mm, sampled before, must not lend it one: the reading finds
+    // no interval and the thickness is 0, not an extrapolation off the chart.
     const AircraftData aircraft = aircraftOf({"OffOrigin", 400, 25, 100, 1.0, {{50, 0}}});
     const RigidChartData chart = rigidchartcalc(aircraft);
     ASSERT_EQ(chart.SampleCount[5], 6);
     ASSERT_GT(chart.SampleCount[4], 7);
-    Array1<double, 25> left;
-    for (int j = 1; j <= 5; ++j)
-        left[j] = rigidcalc(aircraft, kThicknessSamples[j], 10, 5);
-    left[6] = rigidcalc(aircraft, kThicknessSamples[6], 10, 4);
+    ASSERT_GT(rigidcalc(aircraft, kThicknessSamples[6], 10, 4), kFlexuralStrengths[4]);
     for (int s = 2; s <= 4; ++s) {
-        ASSERT_LT(left[1], kFlexuralStrengths[s]);
-        EXPECT_EQ(chart.RequiredThickness[5][s][1],
-                  interpolate(6, kThicknessSamples, left, kFlexuralStrengths[s]))
-            << s;
+        ASSERT_LT(rigidcalc(aircraft, kThicknessSamples[1], 10, 5), kFlexuralStrengths[s]);
+        EXPECT_EQ(chart.RequiredThickness[5][s][1], 0) << s;
     }
-    EXPECT_NE(chart.RequiredThickness[5][2][1], 0);
 }
 
 struct FailureCase {
