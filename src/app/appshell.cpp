@@ -1,0 +1,102 @@
+#include "app/appshell.h"
+
+#include <QPushButton>
+#include <QScreen>
+
+#include "app/aboutwindow.h"
+#include "app/chartcommands.h"
+#include "app/chartwindow.h"
+#include "app/inputbox.h"
+#include "app/inputwindow.h"
+#include "app/twips.h"
+
+namespace pavechart {
+
+namespace {
+
+// The About window's outer rectangle on the screen, twips.
+constexpr double kAboutLeft = 1000;
+constexpr double kAboutTop = 1000;
+constexpr double kAboutWidth = 10000;
+constexpr double kAboutHeight = 7000;
+
+}  // namespace
+
+AppShell::AppShell(MessageBoxes& messages, PrinterProvider& printers, const TextMetrics& metrics,
+                   std::function<void()> quit)
+    : quit_(std::move(quit)), input_(new InputWindow(messages)) {
+    commands_ = std::make_unique<ChartCommands>(*input_, messages, printers, metrics);
+    connect(input_->flexChartButton(), &QPushButton::clicked, commands_.get(),
+            &ChartCommands::flexibleOnScreen);
+    connect(input_->rigidChartButton(), &QPushButton::clicked, commands_.get(),
+            &ChartCommands::rigidOnScreen);
+    connect(input_->printFlexChartButton(), &QPushButton::clicked, commands_.get(),
+            &ChartCommands::printFlexible);
+    connect(input_->printRigidChartButton(), &QPushButton::clicked, commands_.get(),
+            &ChartCommands::printRigid);
+    connect(input_->aboutButton(), &QPushButton::clicked, this, &AppShell::about);
+    // Exit destroys the window whose button was clicked: it runs once the
+    // click has been delivered.
+    connect(input_->exitButton(), &QPushButton::clicked, this, &AppShell::exit,
+            Qt::QueuedConnection);
+}
+
+AppShell::~AppShell() {
+    delete about_;
+    commands_.reset();
+    delete input_;
+}
+
+InputWindow* AppShell::inputWindow() const {
+    return input_;
+}
+
+AboutWindow* AppShell::aboutWindow() const {
+    return about_;
+}
+
+ChartWindow* AppShell::chartWindow() const {
+    return commands_->chartWindow();
+}
+
+void AppShell::start() {
+    // Maximising is the window manager's work; without one the window would
+    // keep its designed size, smaller than its controls reach. Covering the
+    // screen's free area first gives the same window either way.
+    if (const QScreen* screen = input_->screen()) input_->setGeometry(screen->availableGeometry());
+    input_->showMaximized();
+    input_->activateWindow();
+    input_->box(1)->setFocus(Qt::OtherFocusReason);
+}
+
+void AppShell::about() {
+    if (about_ == nullptr) {
+        about_ = new AboutWindow();
+        // Closed by its frame, the window is gone; the next About makes it anew.
+        about_->setAttribute(Qt::WA_DeleteOnClose);
+        connect(about_, &AboutWindow::closeRequested, this, &AppShell::closeAbout,
+                Qt::QueuedConnection);
+    }
+    const QRect outer = twipsRect(kAboutLeft, kAboutTop, kAboutWidth, kAboutHeight, *about_);
+    setOuterGeometry(*about_, outer);
+    about_->show();
+    // Shown once, the window knows its frame: the outside is what is designed.
+    setOuterGeometry(*about_, outer);
+    about_->raise();
+    about_->activateWindow();
+}
+
+void AppShell::closeAbout() {
+    if (about_ == nullptr) return;
+    about_->hide();
+    delete about_;
+}
+
+void AppShell::exit() {
+    delete about_;
+    commands_->destroyChartWindow();
+    delete input_;
+    quit_();
+}
+
+}  // namespace pavechart

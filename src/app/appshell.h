@@ -1,0 +1,56 @@
+#pragma once
+
+#include <QObject>
+#include <QPointer>
+#include <functional>
+#include <memory>
+
+namespace pavechart {
+
+class AboutWindow;
+class ChartCommands;
+class ChartWindow;
+class InputWindow;
+class MessageBoxes;
+class PrinterProvider;
+class TextMetrics;
+
+// The application: the input window with its six buttons wired to the chart
+// commands, About and Exit, and the About window. There is at most one of
+// each window. Exit destroys the About window, the chart window and the input
+// window, in that order, and ends the program through `quit`. A window closed
+// by its frame closes alone; the program ends when the last one is closed
+// (QApplication::quitOnLastWindowClosed).
+class AppShell : public QObject {
+    Q_OBJECT
+public:
+    // None of the references is owned; all must outlive the shell.
+    AppShell(MessageBoxes& messages, PrinterProvider& printers, const TextMetrics& metrics,
+             std::function<void()> quit);
+    ~AppShell() override;
+
+    // Shows the input window maximised, with the focus in Text1.
+    void start();
+
+    // Click of cmdAbout: the About window, made if there is none, 10000 x 7000
+    // twips outside at 1000, 1000 on the screen, shown and brought to the front.
+    void about();
+    // Click of cmdClose in the About window: hides it, then destroys it.
+    void closeAbout();
+    // Click of cmdExit.
+    void exit();
+
+    // The windows as they are now; null for one that does not exist.
+    InputWindow* inputWindow() const;
+    AboutWindow* aboutWindow() const;
+    ChartWindow* chartWindow() const;
+    ChartCommands* commands() const { return commands_.get(); }
+
+private:
+    std::function<void()> quit_;
+    QPointer<InputWindow> input_;
+    std::unique_ptr<ChartCommands> commands_;
+    QPointer<AboutWindow> about_;
+};
+
+}  // namespace pavechart

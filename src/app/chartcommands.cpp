@@ -1,0 +1,176 @@
+#include "app/chartcommands.h"
+
+#include <QLocale>
+#include <QPrinter>
+#include <QSaveFile>
+#include <QScreen>
+#include <QString>
+#include <stdexcept>
+
+#include "app/chartwindow.h"
+#include "app/inputwindow.h"
+#include "app/messageboxes.h"
+#include "app/printerprovider.h"
+#include "app/twips.h"
+#include "charts/qt/chartexport.h"
+#include "charts/qt/papersurface.h"
+#include "numeric/failure.h"
+
+namespace pavechart {
+
+namespace {
+
+const QString kInvalidData = QStringLiteral("Invalid Data - Please Check Input Data");
+const QString kPrintTitle = QStringLiteral("Print Design Chart");
+
+// Just right of the input window's buttons, twips from the screen's left.
+constexpr double kBesideInputControls = 11100;
+
+struct CommandTexts {
+    QString title;          // the chart's name: title of its error box
+    QString printQuestion;  // the confirmation before printing
+    QString pdfName;        // suggested file name when there is no printer
+};
+
+CommandTexts textsOf(ChartKind kind) {
+    if (kind == ChartKind::Flexible) {
+        return {QStringLiteral("Flexible Design Chart"),
+                QStringLiteral("Print Flexible Design Chart"),
+                QStringLiteral("flexible-design-chart.pdf")};
+    }
+    return {QStringLiteral("Rigid Design Chart"), QStringLiteral("Print Rigid Design Chart"),
+            QStringLiteral("rigid-design-chart.pdf")};
+}
+
+// The paper size a PDF gets when there is no printer to ask.
+PageSize localPageSize() {
+    return QLocale().measurementSystem() == QLocale::ImperialUSSystem ? PageSize::Letter
+                                                                      : PageSize::A4;
+}
+
+}  // namespace
+
+ChartCommands::ChartCommands(InputWindow& input, MessageBoxes& messages, PrinterProvider& printers,
+                             const TextMetrics& metrics)
+    : input_(&input), messages_(messages), printers_(printers), metrics_(metrics) {}
+
+ChartCommands::~ChartCommands() {
+    destroyChartWindow();
+}
+
+ChartWindow* ChartCommands::chartWindow() const {
+    return chartWindow_;
+}
+
+void ChartCommands::destroyChartWindow() {
+    delete chartWindow_;
+}
+
+void ChartCommands::reset() {
+    destroyChartWindow();
+    chartWindow_ = new ChartWindow();
+    // Closed by its frame, the window is gone; the next screen chart makes it anew.
+    chartWindow_->setAttribute(Qt::WA_DeleteOnClose);
+}
+
+void ChartCommands::show() {
+    if (chartWindow_ == nullptr) return;
+    // Beside the input window's controls when the screen has room, so that
+    // the chart and the boxes it was drawn from can be read side by side.
+    if (input_ != nullptr && input_->screen() != nullptr) {
+        const QRect screen = input_->screen()->availableGeometry();
+        const int left = screen.left() + twipsToPixelsX(kBesideInputControls, *input_);
+        if (left + chartWindow_->frameGeometry().width() <= screen.right() + 1) {
+            chartWindow_->move(left, screen.top());
+        }
+    }
+    chartWindow_->show();
+    // The frame is known once the window is shown: the designed size is its outside.
+    chartWindow_->applyDesignedSize();
+    chartWindow_->activateWindow();
+}
+
+void ChartCommands::onScreen(ChartKind kind) {
+    WindowSurface surface(metrics_, this);
+    surface.reset();
+    try {
+        drawChart(kind, Device::Screen, surface, input_->aircraft(), input_->texts());
+    } catch (const RunTimeFailure&) {
+        // What was drawn stays: a window already shown shows it behind the box.
+        if (chartWindow_ != nullptr) chartWindow_->setPicture(surface.picture());
+        messages_.error(input_, textsOf(kind).title, kInvalidData);
+        return;
+    }
+    if (chartWindow_ != nullptr) chartWindow_->setPicture(surface.picture());
+}
+
+void ChartCommands::print(ChartKind kind) {
+    const CommandTexts texts = textsOf(kind);
+    if (!messages_.confirm(input_, kPrintTitle, texts.printQuestion)) return;
+
+    const InputTexts boxes = input_->texts();
+    std::unique_ptr<QPrinter> printer = printers_.defaultPrinter();
+    if (printer != nullptr) {
+        printOn(*printer, kind, boxes);
+    } else {
+        offerPdf(kind, boxes);
+    }
+}
+
+void ChartCommands::printOn(QPrinter& printer, ChartKind kind, const InputTexts& boxes) {
+    const CommandTexts texts = textsOf(kind);
+    printer.setDocName(texts.title);
+    printer.setCreator(QStringLiteral("PaveChart"));
+    try {
+        // The page reaches the printer only when it is complete: a chart that
+        // fails part way starts no print job, so nothing half drawn comes out
+        // and nothing is left waiting in the print system for the next one.
+        PaperSurface page(printer, metrics_);
+        try {
+            drawChart(kind, Device::Paper, page, input_->aircraft(), boxes);
+        } catch (const RunTimeFailure&) {
+            page.abort();
+            messages_.error(input_, texts.title, kInvalidData);
+            return;
+        }
+        if (!page.ended()) page.abort();
+    } catch (const std::runtime_error&) {
+        messages_.error(input_, texts.title,
+                        QStringLiteral("The printer could not be started. Please check that it "
+                                       "is set up and switched on."));
+        return;
+    }
+    if (printer.printerState() == QPrinter::Error) {
+        messages_.error(input_, texts.title,
+                        QStringLiteral("The chart could not be sent to the printer."));
+    }
+}
+
+void ChartCommands::offerPdf(ChartKind kind, const InputTexts& boxes) {
+    const CommandTexts texts = textsOf(kind);
+    // The page is made first, in memory: a chart that fails is reported
+    // before the user is asked where to save it, and leaves no file.
+    QByteArray bytes;
+    try {
+        bytes =
+            exportChart({kind, Device::Paper, ExportFormat::Pdf, localPageSize()}, boxes, metrics_);
+    } catch (const RunTimeFailure&) {
+        messages_.error(input_, texts.title, kInvalidData);
+        return;
+    } catch (const std::exception&) {
+        messages_.error(input_, texts.title, QStringLiteral("The PDF file could not be made."));
+        return;
+    }
+    const std::optional<QString> path = messages_.noPrinter(input_, texts.title, texts.pdfName);
+    if (!path) return;
+    // Written to a temporary file and renamed at the end: a file that cannot
+    // be written completely is not left behind half written.
+    QSaveFile file(*path);
+    if (!file.open(QIODevice::WriteOnly) || file.write(bytes) != bytes.size() || !file.commit()) {
+        messages_.error(input_, texts.title,
+                        QStringLiteral("The chart could not be saved as \"%1\": %2")
+                            .arg(*path, file.errorString()));
+    }
+}
+
+}  // namespace pavechart

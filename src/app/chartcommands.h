@@ -1,0 +1,69 @@
+#pragma once
+
+#include <QObject>
+#include <QPointer>
+
+#include "aircraft/aircraftdata.h"
+#include "charts/chartframe.h"
+#include "charts/qt/windowsurface.h"
+
+class QPrinter;
+class QString;
+
+namespace pavechart {
+
+class ChartWindow;
+class InputWindow;
+class MessageBoxes;
+class PrinterProvider;
+class TextMetrics;
+
+// The four chart commands of the input window's buttons, each run to the end
+// inside its click.
+//
+// On screen: the chart window is destroyed and made afresh (hidden), then the
+// chart is drawn on it from the current box texts; the drawing shows the
+// window at its own moment. A chart that fails shows the modal box "Invalid
+// Data - Please Check Input Data" titled with the chart's name; what was
+// drawn stays, and a window not shown yet stays hidden.
+//
+// Printed: after the OK/Cancel confirmation, one page on the default printer
+// with no print dialog. The page reaches the printer only once it is drawn to
+// its end, so a failing chart starts no print job. Without any printer the
+// user may save the page as a PDF file instead.
+class ChartCommands : public QObject, private ChartWindowHooks {
+    Q_OBJECT
+public:
+    // None of the references is owned; all must outlive the commands.
+    ChartCommands(InputWindow& input, MessageBoxes& messages, PrinterProvider& printers,
+                  const TextMetrics& metrics);
+    ~ChartCommands() override;
+
+    void flexibleOnScreen() { onScreen(ChartKind::Flexible); }
+    void rigidOnScreen() { onScreen(ChartKind::Rigid); }
+    void printFlexible() { print(ChartKind::Flexible); }
+    void printRigid() { print(ChartKind::Rigid); }
+
+    // The chart window, or null when there is none (before the first screen
+    // chart, after Exit or once the user has closed it).
+    ChartWindow* chartWindow() const;
+    void destroyChartWindow();
+
+private:
+    void onScreen(ChartKind kind);
+    void print(ChartKind kind);
+    void printOn(QPrinter& printer, ChartKind kind, const InputTexts& boxes);
+    void offerPdf(ChartKind kind, const InputTexts& boxes);
+
+    // The chart window's part of the window surface.
+    void reset() override;
+    void show() override;
+
+    QPointer<InputWindow> input_;
+    MessageBoxes& messages_;
+    PrinterProvider& printers_;
+    const TextMetrics& metrics_;
+    QPointer<ChartWindow> chartWindow_;
+};
+
+}  // namespace pavechart

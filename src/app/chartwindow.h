@@ -1,0 +1,36 @@
+#pragma once
+
+#include <QPicture>
+#include <QWidget>
+
+namespace pavechart {
+
+// The chart window frmflexchart, shared by both screen charts: a top-level
+// window without minimise and maximise buttons, designed 7380 x 8604 twips
+// outside. It shows a chart picture in twips (see WindowSurface), scaled to
+// whatever size the user drags the window to, keeping its proportions, and
+// repaints it whenever needed. It handles no event of its own; the chart
+// commands create it, give it its picture and show it.
+class ChartWindow : public QWidget {
+    Q_OBJECT
+public:
+    ChartWindow();
+
+    // The chart to show, in twips; its bounding rect is the designed area.
+    void setPicture(const QPicture& picture);
+    const QPicture& picture() const { return picture_; }
+
+    // Where the designed area lies in the client area now, in pixels.
+    QRectF chartRect() const;
+
+    // Gives the window its designed outer size, frame included.
+    void applyDesignedSize();
+
+protected:
+    void paintEvent(QPaintEvent* event) override;
+
+private:
+    QPicture picture_;
+};
+
+}  // namespace pavechart

@@ -1,0 +1,272 @@
+#include "app/inputwindow.h"
+
+#include <QApplication>
+#include <QLabel>
+#include <QPalette>
+#include <QPushButton>
+
+#include "app/appfonts.h"
+#include "app/inputbox.h"
+#include "app/messageboxes.h"
+#include "app/tirecount.h"
+#include "app/twips.h"
+
+namespace pavechart {
+
+namespace {
+
+// Designed client area of the window, twips: the size it takes when it is
+// not maximised. The controls reach beyond it, so it opens maximised.
+constexpr double kDesignWidth = 6984;
+constexpr double kDesignHeight = 6396;
+
+// Aircraft data boxes Text1 to Text6 and the coordinate boxes, twips.
+constexpr double kDataBoxLeft = 3360;
+constexpr double kDataBoxTop = 480;
+constexpr double kDataRowPitch = 480;
+constexpr double kDataBoxWidth = 3255;
+constexpr double kBoxHeight = 285;
+constexpr double kCoordinateBoxWidth = 615;
+constexpr double kCoordinateBoxPitch = 720;
+constexpr double kCoordinateFirstLeft = 840;
+constexpr int kTiresPerGrid = 10;
+// x and y rows of the upper (tires 1 to 10) and lower (11 to 20) grids.
+constexpr double kUpperXTop = 5280;
+constexpr double kUpperYTop = 5640;
+constexpr double kLowerXTop = 6600;
+constexpr double kLowerYTop = 6960;
+
+struct LabelDesign {
+    int number;
+    const char* caption;
+    double left;
+    double top;
+    double width;
+    double height;
+    bool bold;
+};
+
+// Labels, twips. All but Label8 (the instructions) are bold.
+constexpr LabelDesign kLabels[] = {
+    {1, "Aircraft Name/Designation:", 240, 480, 2535, 255, true},
+    {2, "Maximum Operating Weight (kN):", 240, 960, 3015, 255, true},
+    {3, "Minimum Operating Weight (kN):", 240, 1440, 3015, 255, true},
+    {4, "Percent Weight on Main Gear:", 240, 1920, 2655, 255, true},
+    {5, "Tire Pressure (MPa):", 240, 2400, 2655, 255, true},
+    {6, "Number of Tires in Main Gear:", 240, 2880, 2775, 255, true},
+    {7, "Tire Coordinates:", 240, 3840, 2175, 255, true},
+    {8,
+     "Enter x, y coordinates of gear tire centres in cm with x axis in the same direction as "
+     "the gear rolling axis.  Position of origin does not matter.",
+     240, 4200, 7335, 495, false},
+    {9, "Tire:", 360, 4920, 495, 255, true},
+    {10, "X:", 480, 5400, 255, 255, true},
+    {11, "Y:", 480, 5760, 255, 255, true},
+    {12, "1", 1080, 4920, 135, 255, true},
+    {13, "2", 1800, 4920, 135, 255, true},
+    {14, "3", 2520, 4920, 255, 255, true},
+    {15, "4", 3240, 4920, 255, 255, true},
+    {16, "5", 3960, 4920, 255, 255, true},
+    {17, "6", 4680, 4920, 255, 255, true},
+    {18, "7", 5400, 4920, 255, 255, true},
+    {19, "8", 6120, 4920, 255, 255, true},
+    {20, "9", 6840, 4920, 135, 255, true},
+    {21, "10", 7440, 4920, 255, 255, true},
+    {22, "11", 960, 6240, 255, 255, true},
+    {23, "12", 1680, 6240, 255, 255, true},
+    {24, "13", 2400, 6240, 255, 255, true},
+    {25, "14", 3120, 6240, 255, 255, true},
+    {26, "15", 3840, 6240, 255, 255, true},
+    {27, "16", 4560, 6240, 255, 255, true},
+    {28, "17", 5280, 6240, 255, 255, true},
+    {29, "18", 6000, 6240, 255, 255, true},
+    {30, "19", 6720, 6240, 255, 255, true},
+    {31, "20", 7440, 6240, 255, 255, true},
+    {32, "X:", 480, 6720, 255, 255, true},
+    {33, "Y:", 480, 7080, 255, 255, true},
+};
+
+// Command buttons: all at the same left, one under the other, twips.
+constexpr double kButtonLeft = 8880;
+constexpr double kButtonWidth = 2055;
+constexpr double kButtonHeight = 495;
+
+const QString kCountTitle = QStringLiteral("Incorrect Number of Tires");
+const QString kCountMissing =
+    QStringLiteral("You must enter the number of tires in the gear (1 to 20).");
+const QString kCountOutOfRange = QStringLiteral("The number of tires must be between 1 and 20");
+
+// The system colours of a box in use and out of use.
+QColor windowBackgroundColour() {
+    return QApplication::palette().color(QPalette::Active, QPalette::Base);
+}
+QColor greyTextColour() {
+    return QApplication::palette().color(QPalette::Disabled, QPalette::Text);
+}
+
+}  // namespace
+
+InputWindow::InputWindow(MessageBoxes& messages, QWidget* parent)
+    : QWidget(parent), messages_(messages) {
+    setObjectName(QStringLiteral("Form1"));
+    setWindowTitle(QStringLiteral("PaveChart"));
+    setFont(inputWindowFont());
+    resize(twipsToPixelsX(kDesignWidth, *this), twipsToPixelsY(kDesignHeight, *this));
+    createLabels();
+    createBoxes();
+    createButtons();
+    setTabOrder();
+    // The first box of the focus order has the focus when the window opens.
+    box(1)->setFocus(Qt::OtherFocusReason);
+}
+
+InputWindow::~InputWindow() {
+    // The boxes are destroyed with the window; losing their focus then is no
+    // move within the window, and must not check the tire count.
+    for (int n = 1; n <= kInputBoxCount; ++n)
+        disconnect(box(n), nullptr, this, nullptr);
+}
+
+InputTexts InputWindow::texts() const {
+    InputTexts texts;
+    for (int n = 1; n <= kInputBoxCount; ++n)
+        texts[n] = box(n)->text().toStdString();
+    return texts;
+}
+
+void InputWindow::createBoxes() {
+    for (int n = 1; n <= kInputBoxCount; ++n) {
+        auto* input = new InputBox(n, this);
+        boxes_[n] = input;
+        if (n < xBoxOfTire(1)) {
+            input->setGeometry(twipsRect(kDataBoxLeft, kDataBoxTop + kDataRowPitch * (n - 1),
+                                         kDataBoxWidth, kBoxHeight, *this));
+        } else {
+            const int tire = (n - xBoxOfTire(1)) / 2 + 1;
+            const bool upper = tire <= kTiresPerGrid;
+            const int column = (tire - 1) % kTiresPerGrid;
+            const bool isX = n == xBoxOfTire(tire);
+            const double top =
+                upper ? (isX ? kUpperXTop : kUpperYTop) : (isX ? kLowerXTop : kLowerYTop);
+            input->setGeometry(twipsRect(kCoordinateFirstLeft + kCoordinateBoxPitch * column, top,
+                                         kCoordinateBoxWidth, kBoxHeight, *this));
+        }
+        // Every box starts empty, editable, a tab stop, on the window colour.
+        setInUse(*input, true);
+        connect(input, &InputBox::enterPressed, this, &InputWindow::onEnter);
+        connect(input, &InputBox::focusLeft, this, &InputWindow::onFocusLeft);
+    }
+}
+
+void InputWindow::createLabels() {
+    for (const LabelDesign& design : kLabels) {
+        auto* label = new QLabel(QString::fromUtf8(design.caption), this);
+        label->setObjectName(QStringLiteral("Label%1").arg(design.number));
+        label->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+        label->setWordWrap(!design.bold);
+        if (design.bold) label->setFont(boldLabelFont());
+        label->setGeometry(twipsRect(design.left, design.top, design.width, design.height, *this));
+    }
+}
+
+void InputWindow::createButtons() {
+    const auto make = [this](const char* name, const char* caption, double top) {
+        auto* button = new QPushButton(QString::fromUtf8(caption), this);
+        button->setObjectName(QString::fromUtf8(name));
+        // Enter on a focused button presses it, as Space does.
+        button->setAutoDefault(true);
+        button->setGeometry(twipsRect(kButtonLeft, top, kButtonWidth, kButtonHeight, *this));
+        button->installEventFilter(this);
+        return button;
+    };
+    cmdFlexCht_ = make("cmdFlexCht", "Flexible Design Chart", 3120);
+    cmdRigidCht_ = make("cmdRigidCht", "Rigid Design Chart", 3840);
+    cmdPrintFlexCht_ = make("cmdPrintFlexCht", "Print Flexible Design Chart", 4560);
+    cmdPrintRigidCht_ = make("cmdPrintRigidCht", "Print Rigid Design Chart", 5280);
+    cmdExit_ = make("cmdExit", "Exit", 6000);
+    cmdAbout_ = make("cmdAbout", "About", 6720);
+}
+
+void InputWindow::setTabOrder() {
+    QWidget* previous = box(1);
+    const auto chain = [&previous](QWidget* next) {
+        QWidget::setTabOrder(previous, next);
+        previous = next;
+    };
+    for (int n = 2; n <= kInputBoxCount; ++n)
+        chain(box(n));
+    chain(cmdFlexCht_);
+    chain(cmdPrintFlexCht_);
+    chain(cmdRigidCht_);
+    chain(cmdPrintRigidCht_);
+    chain(cmdExit_);
+    chain(cmdAbout_);
+}
+
+void InputWindow::onEnter(int number) {
+    box(enterTarget(number, box(6)->text()))->setFocus(Qt::OtherFocusReason);
+}
+
+void InputWindow::onFocusLeft(int number) {
+    if (number == 6) checkTireCount();
+}
+
+bool InputWindow::eventFilter(QObject* watched, QEvent* event) {
+    // Pressing a button first moves the focus to it. When that runs the count
+    // check and the count is refused, the focus is back on Text6 and the
+    // message box has taken the rest of the click: the press must not leave
+    // the button held down, nor click it.
+    if (event->type() == QEvent::MouseButtonPress && watched == refusedFocusTaker_) {
+        refusedFocusTaker_ = nullptr;
+        return true;
+    }
+    return QWidget::eventFilter(watched, event);
+}
+
+void InputWindow::checkTireCount() {
+    if (checking_) return;
+    checking_ = true;
+    // Text6 is losing the focus to this widget.
+    QWidget* const focusTaker = QApplication::focusWidget();
+    refusedFocusTaker_ = nullptr;
+    InputBox& countBox = *box(6);
+    const auto refuse = [this, &countBox, focusTaker](const QString& message) {
+        refusedFocusTaker_ = focusTaker;
+        messages_.warning(this, kCountTitle, message);
+        countBox.setFocus(Qt::OtherFocusReason);
+        // The message box may still be the active window, in which case the
+        // box only becomes the focus to be: select its text now, not on a
+        // focus event that then never comes.
+        countBox.selectWholeText();
+    };
+    switch (countProblem(countBox.text())) {
+        case CountProblem::Missing:
+            refuse(kCountMissing);
+            break;
+        case CountProblem::OutOfRange:
+            refuse(kCountOutOfRange);
+            break;
+        case CountProblem::None:
+            break;
+    }
+    // Whether or not the count was accepted, the coordinate boxes follow it.
+    for (int tire = 2; tire <= kMaxTires; ++tire) {
+        const bool inUse = tireInUse(tire, countBox.text());
+        setInUse(*box(xBoxOfTire(tire)), inUse);
+        setInUse(*box(yBoxOfTire(tire)), inUse);
+    }
+    checking_ = false;
+}
+
+void InputWindow::setInUse(InputBox& input, bool inUse) {
+    QPalette palette = input.palette();
+    palette.setColor(QPalette::Base, inUse ? windowBackgroundColour() : greyTextColour());
+    input.setPalette(palette);
+    input.setReadOnly(!inUse);
+    // Out of use, a box is skipped by Tab but can still take focus by the
+    // mouse or by Enter.
+    input.setFocusPolicy(inUse ? Qt::StrongFocus : Qt::ClickFocus);
+    if (!inUse) input.clear();
+}
+
+}  // namespace pavechart

@@ -1,0 +1,297 @@
+#include "app/appshell.h"
+
+#include <QPointer>
+#include <QPushButton>
+#include <QSignalSpy>
+#include <QTemporaryDir>
+#include <QtTest>
+#include <memory>
+
+#include "app/aboutwindow.h"
+#include "app/chartwindow.h"
+#include "app/inputbox.h"
+#include "app/inputwindow.h"
+#include "apptestmain.h"
+#include "charts/qt/qttextmetrics.h"
+#include "fakemessageboxes.h"
+#include "testaircraft.h"
+#include "testprinters.h"
+
+using namespace pavechart;
+using Kind = FakeMessageBoxes::Kind;
+
+namespace {
+
+int px(double twips, int dpi) {
+    return qRound(twips * dpi / 1440.0);
+}
+
+// The application with its message boxes and printer answered by the test,
+// and a record of whether it asked to end the program.
+struct App {
+    App()
+        : printers(dir.filePath(QStringLiteral("printer.pdf"))),
+          shell(messages, printers, metrics, [this] { ++quits; }) {}
+
+    void click(const char* button) {
+        auto* target = shell.inputWindow()->findChild<QPushButton*>(QString::fromUtf8(button));
+        QVERIFY(target != nullptr);
+        QTest::mouseClick(target, Qt::LeftButton);
+        // Deliver what the click left queued (Exit, Close) and destroy what it
+        // deleted.
+        QCoreApplication::processEvents();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    }
+
+    QTemporaryDir dir;
+    FakeMessageBoxes messages;
+    PdfFilePrinters printers;
+    QtTextMetrics metrics;
+    int quits = 0;
+    AppShell shell;
+};
+
+int topLevelsNamed(const QString& name) {
+    int count = 0;
+    for (QWidget* widget : QApplication::topLevelWidgets()) {
+        if (widget->objectName() == name) ++count;
+    }
+    return count;
+}
+
+QRect aboutOuterRect(const QWidget& about) {
+    return QRect(px(1000, about.logicalDpiX()), px(1000, about.logicalDpiY()),
+                 px(10000, about.logicalDpiX()), px(7000, about.logicalDpiY()));
+}
+
+void processAll() {
+    QCoreApplication::processEvents();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+}
+
+}  // namespace
+
+class AppShellTest : public QObject {
+    Q_OBJECT
+
+private slots:
+    void startsMaximisedWithFocusInText1();
+    void buttonsRunTheirCommands_data();
+    void buttonsRunTheirCommands();
+    void aboutTwiceIsOneWindow();
+    void closeThenAboutMakesItAnew();
+    void aboutClosedByItsFrameIsGone();
+    void inputWindowStaysUsableWithAboutOpen();
+    void exitDestroysTheWindowsInOrder_data();
+    void exitDestroysTheWindowsInOrder();
+    void closingTheInputWindowLeavesTheChartOpen();
+};
+
+void AppShellTest::startsMaximisedWithFocusInText1() {
+    App app;
+    app.shell.start();
+    InputWindow* input = app.shell.inputWindow();
+    QVERIFY(QTest::qWaitForWindowActive(input));
+    QVERIFY(input->isVisible());
+    QVERIFY(input->windowState() & Qt::WindowMaximized);
+    QCOMPARE(input->windowTitle(), QStringLiteral("PaveChart"));
+    QCOMPARE(QApplication::focusWidget(), input->box(1));
+    QVERIFY(app.shell.aboutWindow() == nullptr);
+    QVERIFY(app.shell.chartWindow() == nullptr);
+}
+
+void AppShellTest::buttonsRunTheirCommands_data() {
+    QTest::addColumn<QString>("button");
+    QTest::newRow("cmdFlexCht") << QStringLiteral("cmdFlexCht");
+    QTest::newRow("cmdRigidCht") << QStringLiteral("cmdRigidCht");
+    QTest::newRow("cmdPrintFlexCht") << QStringLiteral("cmdPrintFlexCht");
+    QTest::newRow("cmdPrintRigidCht") << QStringLiteral("cmdPrintRigidCht");
+    QTest::newRow("cmdAbout") << QStringLiteral("cmdAbout");
+    QTest::newRow("cmdExit") << QStringLiteral("cmdExit");
+}
+
+void AppShellTest::buttonsRunTheirCommands() {
+    QFETCH(QString, button);
+    App app;
+    app.shell.start();
+    QVERIFY(QTest::qWaitForWindowActive(app.shell.inputWindow()));
+    typeAircraft(*app.shell.inputWindow(), kNoTires);
+    app.messages.confirmAnswer = false;
+    app.click(button.toUtf8().constData());
+
+    // Each button's own effect, and none of the others'.
+    const bool screen =
+        button == QLatin1String("cmdFlexCht") || button == QLatin1String("cmdRigidCht");
+    const bool print = button.startsWith(QLatin1String("cmdPrint"));
+    QCOMPARE(app.shell.chartWindow() != nullptr, screen);
+    if (screen) {
+        const auto errors = app.messages.of(Kind::Error);
+        QCOMPARE(errors.size(), std::size_t{1});
+        QCOMPARE(errors[0].title, button == QLatin1String("cmdFlexCht")
+                                      ? QStringLiteral("Flexible Design Chart")
+                                      : QStringLiteral("Rigid Design Chart"));
+    }
+    const auto confirms = app.messages.of(Kind::Confirm);
+    QCOMPARE(confirms.size(), std::size_t{print ? 1U : 0U});
+    if (print) {
+        QCOMPARE(confirms[0].text, button == QLatin1String("cmdPrintFlexCht")
+                                       ? QStringLiteral("Print Flexible Design Chart")
+                                       : QStringLiteral("Print Rigid Design Chart"));
+    }
+    QCOMPARE(app.shell.aboutWindow() != nullptr, button == QLatin1String("cmdAbout"));
+    QCOMPARE(app.quits, button == QLatin1String("cmdExit") ? 1 : 0);
+    QCOMPARE(app.shell.inputWindow() == nullptr, button == QLatin1String("cmdExit"));
+}
+
+void AppShellTest::aboutTwiceIsOneWindow() {
+    App app;
+    app.shell.start();
+    app.click("cmdAbout");
+    const QPointer<AboutWindow> first = app.shell.aboutWindow();
+    QVERIFY(first != nullptr);
+    // The user moves it away and hides it behind others; About brings it back.
+    first->move(300, 300);
+    app.click("cmdAbout");
+
+    QCOMPARE(app.shell.aboutWindow(), first.data());
+    QCOMPARE(topLevelsNamed(QStringLiteral("frmAbout")), 1);
+    QVERIFY(first->isVisible());
+    QCOMPARE(first->frameGeometry(), aboutOuterRect(*first));
+    // Not modal: the input window stays usable.
+    QVERIFY(!first->isModal());
+}
+
+void AppShellTest::closeThenAboutMakesItAnew() {
+    App app;
+    app.shell.start();
+    app.click("cmdAbout");
+    const QPointer<AboutWindow> first = app.shell.aboutWindow();
+    QTest::mouseClick(first->closeButton(), Qt::LeftButton);
+    processAll();
+    QVERIFY2(first == nullptr, "Close hid the About window but did not destroy it");
+    QVERIFY(app.shell.aboutWindow() == nullptr);
+    QCOMPARE(topLevelsNamed(QStringLiteral("frmAbout")), 0);
+
+    app.click("cmdAbout");
+    AboutWindow* second = app.shell.aboutWindow();
+    QVERIFY(second != nullptr);
+    QVERIFY(second->isVisible());
+    QCOMPARE(second->frameGeometry(), aboutOuterRect(*second));
+    QCOMPARE(topLevelsNamed(QStringLiteral("frmAbout")), 1);
+}
+
+void AppShellTest::aboutClosedByItsFrameIsGone() {
+    App app;
+    app.shell.start();
+    app.click("cmdAbout");
+    const QPointer<AboutWindow> first = app.shell.aboutWindow();
+    QVERIFY(first->close());
+    processAll();
+    QVERIFY(first == nullptr);
+    app.click("cmdAbout");
+    QVERIFY(app.shell.aboutWindow() != nullptr);
+    QVERIFY(app.shell.aboutWindow()->isVisible());
+}
+
+void AppShellTest::inputWindowStaysUsableWithAboutOpen() {
+    App app;
+    app.shell.start();
+    InputWindow* input = app.shell.inputWindow();
+    app.click("cmdAbout");
+    QVERIFY(app.shell.aboutWindow()->isVisible());
+    input->activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(input));
+    input->box(1)->setFocus();
+    QTest::keyClicks(input->box(1), QStringLiteral("Typed"));
+    QCOMPARE(input->box(1)->text(), QStringLiteral("Typed"));
+    QVERIFY(app.shell.aboutWindow()->isVisible());
+}
+
+void AppShellTest::exitDestroysTheWindowsInOrder_data() {
+    QTest::addColumn<bool>("withAbout");
+    QTest::addColumn<bool>("withChart");
+    QTest::newRow("input window only") << false << false;
+    QTest::newRow("with About") << true << false;
+    QTest::newRow("with a chart") << false << true;
+    QTest::newRow("with About and a chart") << true << true;
+}
+
+void AppShellTest::exitDestroysTheWindowsInOrder() {
+    QFETCH(bool, withAbout);
+    QFETCH(bool, withChart);
+    App app;
+    app.shell.start();
+    typeAircraft(*app.shell.inputWindow(), kTwin);
+    if (withChart) app.click("cmdFlexCht");
+    if (withAbout) app.click("cmdAbout");
+    QCOMPARE(app.shell.chartWindow() != nullptr, withChart);
+    QCOMPARE(app.shell.aboutWindow() != nullptr, withAbout);
+
+    QStringList destroyed;
+    const auto watch = [&destroyed](QObject* window, const QString& name) {
+        if (window == nullptr) return;
+        QObject::connect(window, &QObject::destroyed, [&destroyed, name] { destroyed << name; });
+    };
+    watch(app.shell.aboutWindow(), QStringLiteral("frmAbout"));
+    watch(app.shell.chartWindow(), QStringLiteral("frmflexchart"));
+    watch(app.shell.inputWindow(), QStringLiteral("Form1"));
+    int quitsWhenInputDestroyed = -1;
+    QObject::connect(app.shell.inputWindow(), &QObject::destroyed,
+                     [&] { quitsWhenInputDestroyed = app.quits; });
+
+    app.click("cmdExit");
+
+    QStringList expected;
+    if (withAbout) expected << QStringLiteral("frmAbout");
+    if (withChart) expected << QStringLiteral("frmflexchart");
+    expected << QStringLiteral("Form1");
+    QCOMPARE(destroyed, expected);
+    QCOMPARE(quitsWhenInputDestroyed, 0);  // the program ends last
+    QCOMPARE(app.quits, 1);
+    QVERIFY(app.shell.inputWindow() == nullptr);
+    QVERIFY(app.shell.aboutWindow() == nullptr);
+    QVERIFY(app.shell.chartWindow() == nullptr);
+    QCOMPARE(topLevelsNamed(QStringLiteral("Form1")), 0);
+}
+
+void AppShellTest::closingTheInputWindowLeavesTheChartOpen() {
+    App app;
+    app.shell.start();
+    typeAircraft(*app.shell.inputWindow(), kTwin);
+    app.click("cmdRigidCht");
+    const QPointer<ChartWindow> chart = app.shell.chartWindow();
+    QVERIFY(chart != nullptr && chart->isVisible());
+
+    // Run as the program runs, in its event loop: the toolkit reports the
+    // last window closed at once, while the close runs, and then ends the loop.
+    QSignalSpy lastClosed(qApp, &QGuiApplication::lastWindowClosed);
+    int lastClosedAfterInput = -1;
+    bool chartOpenAfterInputClosed = false;
+    int lastClosedAfterChart = -1;
+    QMetaObject::invokeMethod(
+        qApp,
+        [&] {
+            app.shell.inputWindow()->close();
+            lastClosedAfterInput = int(lastClosed.count());
+            QMetaObject::invokeMethod(
+                qApp,
+                [&] {
+                    chartOpenAfterInputClosed = chart != nullptr && chart->isVisible();
+                    if (chart != nullptr) chart->close();
+                    lastClosedAfterChart = int(lastClosed.count());
+                },
+                Qt::QueuedConnection);
+        },
+        Qt::QueuedConnection);
+    // Returns only once the program has ended.
+    const int returnCode = QApplication::exec();
+
+    QCOMPARE(lastClosedAfterInput, 0);
+    QVERIFY(chartOpenAfterInputClosed);
+    QCOMPARE(lastClosedAfterChart, 1);
+    QCOMPARE(returnCode, 0);
+    QCOMPARE(app.quits, 0);  // ended by closing its last window, not by Exit
+}
+
+PAVECHART_APP_TEST_MAIN(AppShellTest)
+#include "appshell_test.moc"

@@ -1,0 +1,368 @@
+#include "app/chartcommands.h"
+
+#include <QFile>
+#include <QPointer>
+#include <QTemporaryDir>
+#include <QtTest>
+#include <memory>
+
+#include "app/chartwindow.h"
+#include "app/inputwindow.h"
+#include "apptestmain.h"
+#include "charts/qt/qttextmetrics.h"
+#include "fakemessageboxes.h"
+#include "pdfcheck.h"
+#include "testaircraft.h"
+#include "testprinters.h"
+
+using namespace pavechart;
+using Kind = FakeMessageBoxes::Kind;
+
+Q_DECLARE_METATYPE(pavechart::ChartKind)
+
+namespace {
+
+const QString kInvalidData = QStringLiteral("Invalid Data - Please Check Input Data");
+
+QString chartTitle(ChartKind kind) {
+    return kind == ChartKind::Flexible ? QStringLiteral("Flexible Design Chart")
+                                       : QStringLiteral("Rigid Design Chart");
+}
+
+const TestAircraft& aircraftNamed(const QString& tag) {
+    for (const TestAircraft* aircraft :
+         {&kTwin, &kNoTires, &kHeavySingle, &kHugeSingle, &kNegativeMinimum}) {
+        if (tag == QLatin1String(aircraft->tag)) return *aircraft;
+    }
+    qFatal("no test aircraft %s", qPrintable(tag));
+}
+
+// The input window, its commands, and where their printer prints to.
+struct Bench {
+    Bench() : printers(dir.filePath(QStringLiteral("printer.pdf"))), input(messages) {
+        commands = std::make_unique<ChartCommands>(input, messages, printers, metrics);
+    }
+
+    QString printerOutput() const { return dir.filePath(QStringLiteral("printer.pdf")); }
+
+    void onScreen(ChartKind kind) {
+        kind == ChartKind::Flexible ? commands->flexibleOnScreen() : commands->rigidOnScreen();
+    }
+    void print(ChartKind kind) {
+        kind == ChartKind::Flexible ? commands->printFlexible() : commands->printRigid();
+    }
+
+    QTemporaryDir dir;
+    FakeMessageBoxes messages;
+    PdfFilePrinters printers;
+    QtTextMetrics metrics;
+    InputWindow input;
+    std::unique_ptr<ChartCommands> commands;
+};
+
+// Whether a window's content has any dark pixel: a chart, not a blank window.
+bool showsDrawing(QWidget& window) {
+    const QImage image = window.grab().toImage().convertToFormat(QImage::Format_RGB32);
+    for (int y = 0; y < image.height(); ++y) {
+        for (int x = 0; x < image.width(); ++x) {
+            if (qGray(image.pixel(x, y)) < 100) return true;
+        }
+    }
+    return false;
+}
+
+void addKinds() {
+    QTest::addColumn<ChartKind>("kind");
+    QTest::newRow("flexible") << ChartKind::Flexible;
+    QTest::newRow("rigid") << ChartKind::Rigid;
+}
+
+}  // namespace
+
+class ChartCommandsTest : public QObject {
+    Q_OBJECT
+
+private slots:
+    void screenChartShowsTheWindow_data() { addKinds(); }
+    void screenChartShowsTheWindow();
+    void secondScreenChartReplacesTheWindow_data();
+    void secondScreenChartReplacesTheWindow();
+    void failingScreenChart_data();
+    void failingScreenChart();
+    void commandAfterAFailureWorks_data() { addKinds(); }
+    void commandAfterAFailureWorks();
+    void printCancelDoesNothing_data() { addKinds(); }
+    void printCancelDoesNothing();
+    void printPrintsOnePage_data() { addKinds(); }
+    void printPrintsOnePage();
+    void failedPrintPrintsNothing_data();
+    void failedPrintPrintsNothing();
+    void printLeavesTheChartWindowAlone();
+    void withoutPrinter_data();
+    void withoutPrinter();
+};
+
+void ChartCommandsTest::screenChartShowsTheWindow() {
+    QFETCH(ChartKind, kind);
+    Bench bench;
+    typeAircraft(bench.input, kTwin);
+    QVERIFY(bench.commands->chartWindow() == nullptr);
+
+    bench.onScreen(kind);
+
+    QVERIFY(bench.messages.shown.empty());
+    ChartWindow* window = bench.commands->chartWindow();
+    QVERIFY(window != nullptr);
+    QCOMPARE(window->objectName(), QStringLiteral("frmflexchart"));
+    QVERIFY(window->isVisible());
+    QVERIFY(window->isWindow());
+    QVERIFY(showsDrawing(*window));
+    // The record was rewritten from the boxes.
+    QCOMPARE(bench.input.aircraft().AircraftName, std::string("Test Twin 780"));
+    QCOMPARE(bench.input.aircraft().Weight[1], 780.0);
+}
+
+void ChartCommandsTest::secondScreenChartReplacesTheWindow_data() {
+    QTest::addColumn<ChartKind>("first");
+    QTest::addColumn<ChartKind>("second");
+    QTest::newRow("flexible twice") << ChartKind::Flexible << ChartKind::Flexible;
+    QTest::newRow("flexible, then rigid") << ChartKind::Flexible << ChartKind::Rigid;
+    QTest::newRow("rigid, then flexible") << ChartKind::Rigid << ChartKind::Flexible;
+}
+
+void ChartCommandsTest::secondScreenChartReplacesTheWindow() {
+    QFETCH(ChartKind, first);
+    QFETCH(ChartKind, second);
+    Bench bench;
+    typeAircraft(bench.input, kTwin);
+    bench.onScreen(first);
+    const QPointer<ChartWindow> old = bench.commands->chartWindow();
+    QVERIFY(old != nullptr);
+
+    bench.onScreen(second);
+
+    QVERIFY2(old == nullptr, "the first chart window still exists");
+    QVERIFY(bench.commands->chartWindow() != nullptr);
+    QVERIFY(bench.commands->chartWindow()->isVisible());
+    int chartWindows = 0;
+    for (QWidget* widget : QApplication::topLevelWidgets()) {
+        if (widget->objectName() == QLatin1String("frmflexchart")) ++chartWindows;
+    }
+    QCOMPARE(chartWindows, 1);
+}
+
+void ChartCommandsTest::failingScreenChart_data() {
+    QTest::addColumn<ChartKind>("kind");
+    QTest::addColumn<QString>("aircraft");
+    QTest::addColumn<bool>("drawnBeforeFailing");
+    QTest::addColumn<bool>("shownBeforeFailing");
+
+    QTest::newRow("flexible, no tires")
+        << ChartKind::Flexible << QString("no tires") << false << false;
+    QTest::newRow("rigid, no tires") << ChartKind::Rigid << QString("no tires") << false << false;
+    QTest::newRow("flexible, after the header")
+        << ChartKind::Flexible << QString("heavy single") << true << false;
+    QTest::newRow("rigid, after the header")
+        << ChartKind::Rigid << QString("heavy single") << true << false;
+    QTest::newRow("rigid, after the curves")
+        << ChartKind::Rigid << QString("huge single") << true << false;
+    QTest::newRow("flexible, after show")
+        << ChartKind::Flexible << QString("negative minimum") << true << true;
+}
+
+void ChartCommandsTest::failingScreenChart() {
+    QFETCH(ChartKind, kind);
+    QFETCH(QString, aircraft);
+    QFETCH(bool, drawnBeforeFailing);
+    QFETCH(bool, shownBeforeFailing);
+    Bench bench;
+    // A chart on screen before the failing command disappears with its window.
+    typeAircraft(bench.input, kTwin);
+    bench.onScreen(kind);
+    const QPointer<ChartWindow> earlier = bench.commands->chartWindow();
+    QVERIFY(earlier != nullptr && earlier->isVisible());
+
+    typeAircraft(bench.input, aircraftNamed(aircraft));
+    bool visibleBehindTheBox = false;
+    bool drawingBehindTheBox = false;
+    bench.messages.whileShown = [&] {
+        ChartWindow* window = bench.commands->chartWindow();
+        visibleBehindTheBox = window != nullptr && window->isVisible();
+        drawingBehindTheBox = window != nullptr && showsDrawing(*window);
+    };
+    bench.onScreen(kind);
+
+    QCOMPARE(bench.messages.shown.size(), std::size_t{1});
+    QVERIFY(bench.messages.shown[0].kind == Kind::Error);
+    QCOMPARE(bench.messages.shown[0].title, chartTitle(kind));
+    QCOMPARE(bench.messages.shown[0].text, kInvalidData);
+    QVERIFY(earlier == nullptr);
+    ChartWindow* window = bench.commands->chartWindow();
+    QVERIFY(window != nullptr);
+    QCOMPARE(window->isVisible(), shownBeforeFailing);
+    QCOMPARE(visibleBehindTheBox, shownBeforeFailing);
+    // What was drawn before the failure stays in the window, and one already
+    // shown shows it while the message is up.
+    QCOMPARE(drawingBehindTheBox, drawnBeforeFailing);
+    QCOMPARE(showsDrawing(*window), drawnBeforeFailing);
+}
+
+void ChartCommandsTest::commandAfterAFailureWorks() {
+    QFETCH(ChartKind, kind);
+    Bench bench;
+    typeAircraft(bench.input, kNoTires);
+    bench.onScreen(kind);
+    QCOMPARE(bench.messages.of(Kind::Error).size(), std::size_t{1});
+
+    typeAircraft(bench.input, kTwin);
+    bench.onScreen(kind);
+    QCOMPARE(bench.messages.shown.size(), std::size_t{1});
+    QVERIFY(bench.commands->chartWindow() != nullptr);
+    QVERIFY(bench.commands->chartWindow()->isVisible());
+    QVERIFY(showsDrawing(*bench.commands->chartWindow()));
+
+    bench.print(kind);
+    QCOMPARE(bench.messages.of(Kind::Error).size(), std::size_t{1});
+    QCOMPARE(pdfPageCount(bench.printerOutput()), 1);
+}
+
+void ChartCommandsTest::printCancelDoesNothing() {
+    QFETCH(ChartKind, kind);
+    Bench bench;
+    typeAircraft(bench.input, kTwin);
+    bench.messages.confirmAnswer = false;
+
+    bench.print(kind);
+
+    QCOMPARE(bench.messages.shown.size(), std::size_t{1});
+    QVERIFY(bench.messages.shown[0].kind == Kind::Confirm);
+    QCOMPARE(bench.messages.shown[0].title, QStringLiteral("Print Design Chart"));
+    QCOMPARE(bench.messages.shown[0].text, QStringLiteral("Print ") + chartTitle(kind));
+    // Nothing read, drawn or printed.
+    QVERIFY(bench.input.aircraft() == AircraftData{});
+    QCOMPARE(bench.printers.asked, 0);
+    QVERIFY(!QFile::exists(bench.printerOutput()));
+    QVERIFY(bench.commands->chartWindow() == nullptr);
+}
+
+void ChartCommandsTest::printPrintsOnePage() {
+    QFETCH(ChartKind, kind);
+    Bench bench;
+    typeAircraft(bench.input, kTwin);
+
+    bench.print(kind);
+
+    QCOMPARE(bench.messages.shown.size(), std::size_t{1});
+    QVERIFY(bench.messages.shown[0].kind == Kind::Confirm);
+    QCOMPARE(bench.printers.asked, 1);
+    QCOMPARE(pdfPageCount(bench.printerOutput()), 1);
+    const QString text = pdfText(bench.printerOutput());
+    QVERIFY2(text.contains(QStringLiteral("Test Twin 780")), qPrintable(text));
+    const QString title = kind == ChartKind::Flexible
+                              ? QStringLiteral("Abaque de Calcul d'une Chaussée Flexible")
+                              : QStringLiteral("Abaque de Calcul d'une Chaussée Rigide");
+    QVERIFY2(text.contains(title), qPrintable(text));
+    QCOMPARE(bench.input.aircraft().AircraftName, std::string("Test Twin 780"));
+}
+
+void ChartCommandsTest::failedPrintPrintsNothing_data() {
+    QTest::addColumn<ChartKind>("kind");
+    QTest::addColumn<QString>("aircraft");
+
+    QTest::newRow("flexible, no tires") << ChartKind::Flexible << QString("no tires");
+    QTest::newRow("rigid, no tires") << ChartKind::Rigid << QString("no tires");
+    QTest::newRow("flexible, after the header") << ChartKind::Flexible << QString("heavy single");
+    QTest::newRow("rigid, after the curves") << ChartKind::Rigid << QString("huge single");
+    QTest::newRow("flexible, in the weight lines")
+        << ChartKind::Flexible << QString("negative minimum");
+}
+
+void ChartCommandsTest::failedPrintPrintsNothing() {
+    QFETCH(ChartKind, kind);
+    QFETCH(QString, aircraft);
+    Bench bench;
+    typeAircraft(bench.input, aircraftNamed(aircraft));
+
+    bench.print(kind);
+
+    QCOMPARE(bench.messages.shown.size(), std::size_t{2});
+    QVERIFY(bench.messages.shown[0].kind == Kind::Confirm);
+    QVERIFY(bench.messages.shown[1].kind == Kind::Error);
+    QCOMPARE(bench.messages.shown[1].title, chartTitle(kind));
+    QCOMPARE(bench.messages.shown[1].text, kInvalidData);
+    QVERIFY2(!QFile::exists(bench.printerOutput()), "a failed chart reached the printer");
+
+    // Nothing was left waiting either: the next good chart is a page of its own.
+    typeAircraft(bench.input, kTwin);
+    bench.print(kind);
+    QCOMPARE(bench.messages.of(Kind::Error).size(), std::size_t{1});
+    QCOMPARE(pdfPageCount(bench.printerOutput()), 1);
+    QVERIFY(!pdfText(bench.printerOutput()).contains(aircraftNamed(aircraft).boxes[0]));
+}
+
+void ChartCommandsTest::printLeavesTheChartWindowAlone() {
+    Bench bench;
+    typeAircraft(bench.input, kTwin);
+    bench.onScreen(ChartKind::Flexible);
+    const QPointer<ChartWindow> window = bench.commands->chartWindow();
+    const QImage before = window->grab().toImage();
+
+    typeAircraft(bench.input, kHeavySingle);
+    bench.print(ChartKind::Rigid);
+    typeAircraft(bench.input, kTwin);
+    bench.print(ChartKind::Rigid);
+
+    QVERIFY(window != nullptr);
+    QCOMPARE(bench.commands->chartWindow(), window.data());
+    QVERIFY(window->isVisible());
+    QCOMPARE(window->grab().toImage(), before);
+}
+
+void ChartCommandsTest::withoutPrinter_data() {
+    QTest::addColumn<ChartKind>("kind");
+    QTest::addColumn<QString>("aircraft");
+    QTest::addColumn<bool>("userSaves");
+
+    QTest::newRow("flexible, saved") << ChartKind::Flexible << QString("twin") << true;
+    QTest::newRow("rigid, saved") << ChartKind::Rigid << QString("twin") << true;
+    QTest::newRow("flexible, declined") << ChartKind::Flexible << QString("twin") << false;
+    QTest::newRow("rigid, failing") << ChartKind::Rigid << QString("huge single") << true;
+}
+
+void ChartCommandsTest::withoutPrinter() {
+    QFETCH(ChartKind, kind);
+    QFETCH(QString, aircraft);
+    QFETCH(bool, userSaves);
+    Bench bench;
+    bench.printers.noPrinter = true;
+    const QString saved = bench.dir.filePath(QStringLiteral("saved chart.pdf"));
+    if (userSaves) bench.messages.pdfPathAnswer = saved;
+    typeAircraft(bench.input, aircraftNamed(aircraft));
+    const bool fails = aircraft != QLatin1String("twin");
+
+    bench.print(kind);
+
+    QVERIFY(bench.messages.shown[0].kind == Kind::Confirm);
+    if (fails) {
+        // The chart fails before the user is asked where to save it.
+        QCOMPARE(bench.messages.shown.size(), std::size_t{2});
+        QVERIFY(bench.messages.shown[1].kind == Kind::Error);
+        QCOMPARE(bench.messages.shown[1].title, chartTitle(kind));
+        QVERIFY(!QFile::exists(saved));
+        return;
+    }
+    QCOMPARE(bench.messages.shown.size(), std::size_t{2});
+    QVERIFY(bench.messages.shown[1].kind == Kind::NoPrinter);
+    QCOMPARE(bench.messages.shown[1].title, chartTitle(kind));
+    QVERIFY(bench.messages.shown[1].text.endsWith(QStringLiteral(".pdf")));
+    QVERIFY(!bench.messages.shown[1].text.contains(QLatin1Char('/')));
+    QCOMPARE(QFile::exists(saved), userSaves);
+    if (userSaves) {
+        QCOMPARE(pdfPageCount(saved), 1);
+        QVERIFY(pdfText(saved).contains(QStringLiteral("Test Twin 780")));
+    }
+    QVERIFY(!QFile::exists(bench.printerOutput()));
+}
+
+PAVECHART_APP_TEST_MAIN(ChartCommandsTest)
+#include "chartcommands_test.moc"

@@ -1,0 +1,61 @@
+#pragma once
+
+#include <QString>
+#include <QWidget>
+#include <functional>
+#include <optional>
+#include <vector>
+
+#include "app/messageboxes.h"
+
+namespace pavechart {
+
+// Message boxes answered by the test: every box is recorded with its kind,
+// title and text, and answered from the fields below.
+class FakeMessageBoxes : public MessageBoxes {
+public:
+    enum class Kind { Warning, Confirm, Error, NoPrinter };
+    struct Shown {
+        Kind kind;
+        QString title;
+        QString text;
+    };
+
+    void warning(QWidget*, const QString& title, const QString& text) override {
+        record(Kind::Warning, title, text);
+    }
+    bool confirm(QWidget*, const QString& title, const QString& text) override {
+        record(Kind::Confirm, title, text);
+        return confirmAnswer;
+    }
+    void error(QWidget*, const QString& title, const QString& text) override {
+        record(Kind::Error, title, text);
+    }
+    std::optional<QString> noPrinter(QWidget*, const QString& title,
+                                     const QString& suggestedName) override {
+        record(Kind::NoPrinter, title, suggestedName);
+        return pdfPathAnswer;
+    }
+
+    // Boxes of one kind, in the order shown.
+    std::vector<Shown> of(Kind kind) const {
+        std::vector<Shown> found;
+        for (const Shown& s : shown)
+            if (s.kind == kind) found.push_back(s);
+        return found;
+    }
+
+    std::vector<Shown> shown;
+    bool confirmAnswer = true;
+    std::optional<QString> pdfPathAnswer;
+    // Called while a box is up, as a user would look at the screen then.
+    std::function<void()> whileShown;
+
+private:
+    void record(Kind kind, const QString& title, const QString& text) {
+        shown.push_back({kind, title, text});
+        if (whileShown) whileShown();
+    }
+};
+
+}  // namespace pavechart
