@@ -1,0 +1,103 @@
+#!/usr/bin/env python3
+"""Takes the README's pictures from the real application under Xvfb: the
+input window with the example twin-tandem aircraft typed in, and both of its
+charts in a chart window enlarged to one and a half times its designed size.
+
+Usage: screenshots.py --app BINARY --out DIRECTORY
+Writes input-window.png, flexible-chart.png and rigid-chart.png.
+"""
+
+import argparse
+import os
+import sys
+import tempfile
+
+HERE = os.path.dirname(os.path.abspath(__file__))
+# The helper modules are read from the source tree; no compiled copies are
+# left beside them.
+sys.dont_write_bytecode = True
+sys.path.insert(0, os.path.join(HERE, "..", "tests", "e2e"))
+
+from chartimage import chart_problems  # noqa: E402
+from desktop import (  # noqa: E402
+    Application,
+    Desktop,
+    E2EFailure,
+    XServer,
+    log,
+    main_guard,
+    pixels_from_twips,
+    require_tools,
+    wait_for,
+)
+from inputwindow import (  # noqa: E402
+    CHART_TITLE,
+    CHART_WINDOW_SIZE,
+    INPUT_TITLE,
+    Aircraft,
+    InputWindow,
+)
+
+DPI = 96
+ENLARGE = 1.5
+# The example aircraft of examples/twin-tandem.json.
+EXAMPLE = Aircraft("Example twin-tandem", "1700", "900", "47.5", "1.38", "4",
+                   [("0", "0"), ("0", "140"), ("147", "0"), ("147", "140")])
+# The input window's controls reach 10935 x 7245 twips; a margin around them.
+INPUT_CROP_TWIPS = (11400, 7700)
+
+
+def shoot_chart(desktop, server, ui, button, path):
+    ui.click_button(button)
+    chart = desktop.wait_window(CHART_TITLE)
+    width, height = (int(round(pixels_from_twips(v, DPI) * ENLARGE)) for v in CHART_WINDOW_SIZE)
+    desktop.run("xdotool", "windowsize", "--sync", str(chart), str(width), str(height))
+    desktop.run("xdotool", "windowmove", "--sync", str(chart), str(server.width - width), "0")
+    wait_for(
+        "the chart window to show its chart at the new size",
+        lambda: desktop.geometry(chart)[2:] == (width, height)
+        and not chart_problems(desktop.screenshot(chart)),
+        30.0,
+        interval=0.5,
+    )
+    desktop.run("import", "-silent", "-window", str(chart), "-strip", f"png:{path}")
+    log(f"wrote {path}")
+
+
+def main():
+    parser = argparse.ArgumentParser(description=__doc__.splitlines()[0])
+    parser.add_argument("--app", required=True)
+    parser.add_argument("--out", required=True)
+    args = parser.parse_args()
+
+    def run():
+        require_tools("Xvfb", "xdotool", "import")
+        os.makedirs(args.out, exist_ok=True)
+        with tempfile.TemporaryDirectory(prefix="pavechart-shots-") as scratch:
+            with XServer(dpi=DPI) as server:
+                desktop = Desktop(server)
+                with Application(args.app, server, os.path.join(scratch, "app.log")) as app:
+                    window = desktop.wait_window(INPUT_TITLE)
+                    ui = InputWindow(desktop, window, DPI)
+                    ui.park_pointer()
+                    ui.type_aircraft(EXAMPLE)
+                    # The caret at the end of the name, nothing selected.
+                    desktop.key("End")
+                    crop = "{}x{}+0+0".format(*(pixels_from_twips(v, DPI) for v in INPUT_CROP_TWIPS))
+                    path = os.path.join(args.out, "input-window.png")
+                    desktop.run("import", "-silent", "-window", str(window), "-crop", crop,
+                                "+repage", "-strip", f"png:{path}")
+                    log(f"wrote {path}")
+                    shoot_chart(desktop, server, ui, "cmdFlexCht",
+                                os.path.join(args.out, "flexible-chart.png"))
+                    shoot_chart(desktop, server, ui, "cmdRigidCht",
+                                os.path.join(args.out, "rigid-chart.png"))
+                    ui.click_button("cmdExit")
+                    if app.wait_exit() != 0:
+                        raise E2EFailure("the application did not end cleanly")
+
+    main_guard(run, done="done")
+
+
+if __name__ == "__main__":
+    main()
