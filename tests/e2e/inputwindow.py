@@ -103,21 +103,19 @@ class InputWindow:
         self.click_at(BUTTONS[name])
 
     def click_box(self, number):
-        """Clicks into box Textn, waits until the window holds the keyboard
-        and selects the box's text with Home, Shift+End, so that what is
-        typed next replaces it.
+        """Clicks into box Textn and waits until the window holds the
+        keyboard. The box selects its whole text as it takes the focus, so
+        what is typed next replaces it.
 
         With no window manager, a window that has lost the keyboard (to the
         chart window, or to a closed message box) gets it back only from the
-        click itself, after the box has taken the focus: the box then takes
-        it as a return to the window, which keeps the text as it was."""
+        click itself: keys sent before that would go astray."""
         self.click_at(box_rect(number))
         wait_for(
             f"the input window to take the keyboard after a click in Text{number}",
             lambda: self.desktop.focused_window() == self.window,
             10.0,
         )
-        self.desktop.key("Home", "shift+End")
 
     def park_pointer(self):
         """Puts the pointer over an empty part of the window, so that key
