@@ -10,14 +10,16 @@ inline constexpr Array1<double, 25> kThicknessSamples = [] {
     Array1<double, 25> a;
     const double v[25] = {20,  30,  40,  50,  60,  70,  80,  90,  100, 120, 140, 160, 180,
                           200, 230, 260, 300, 350, 400, 450, 500, 550, 600, 700, 800};
-    for (int i = 1; i <= 25; ++i) a[i] = v[i - 1];
+    for (int i = 1; i <= 25; ++i)
+        a[i] = v[i - 1];
     return a;
 }();
 
 // Bearing moduli of the chart, MPa/m; 1..8 also label the top scale.
 inline constexpr Array1<double, 9> kModulusValues = [] {
     Array1<double, 9> a;
-    for (int i = 1; i <= 9; ++i) a[i] = 10 + 20 * (i - 1);
+    for (int i = 1; i <= 9; ++i)
+        a[i] = 10 + 20 * (i - 1);
     return a;
 }();
 
