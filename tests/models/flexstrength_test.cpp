@@ -6,27 +6,13 @@
 #include <ostream>
 #include <string>
 
+#include "common/tablerows.h"
 #include "numeric/failure.h"
 
 namespace pavechart {
 namespace {
 
-// Names each row of a table after its `name` field.
-struct CaseName {
-    template <typename Param>
-    std::string operator()(const ::testing::TestParamInfo<Param>& row) const {
-        return row.param.name;
-    }
-};
-
-// Failure messages show a row by its name rather than as raw bytes.
-template <typename Row>
-requires requires(const Row& row) {
-    row.name;
-}
-void PrintTo(const Row& row, std::ostream* out) {
-    *out << row.name;
-}
+using testing::CaseName;
 
 // An aircraft at load level 1 as flexstrength sees it.
 struct Gear {
