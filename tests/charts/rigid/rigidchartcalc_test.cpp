@@ -13,56 +13,18 @@
 #include "models/interpolate.h"
 #include "models/rigidcalc.h"
 #include "numeric/failure.h"
+#include "typedaircraft.h"
 
 namespace pavechart {
 namespace {
 
-// An aircraft as typed into the input window: weights in kN, tire centres in cm.
-struct Typed {
-    const char* name;
-    double maxWeight;
-    double minWeight;
-    double pctMainGear;
-    double tirePressure;
-    std::vector<std::pair<double, double>> tiresCm;
-};
-
-void PrintTo(const Typed& t, std::ostream* os) {
-    *os << t.name;
-}
-
-// The record as a chart command has it after getinputs and loadlevels.
-AircraftData aircraftOf(const Typed& t) {
-    InputTexts texts;
-    texts[1] = t.name;
-    texts[2] = std::to_string(t.maxWeight);
-    texts[3] = std::to_string(t.minWeight);
-    texts[4] = std::to_string(t.pctMainGear);
-    texts[5] = std::to_string(t.tirePressure);
-    texts[6] = std::to_string(t.tiresCm.size());
-    for (int i = 0; i < static_cast<int>(t.tiresCm.size()); ++i) {
-        texts[7 + 2 * i] = std::to_string(t.tiresCm[i].first);
-        texts[8 + 2 * i] = std::to_string(t.tiresCm[i].second);
-    }
-    AircraftData a;
-    getinputs(a, texts);
-    loadlevels(a);
-    return a;
-}
-
-// Five rows of four tires, 150 cm apart along x and 100 cm across.
-std::vector<std::pair<double, double>> grid20() {
-    std::vector<std::pair<double, double>> tires;
-    for (int i = 0; i < 5; ++i) {
-        for (int j = 0; j < 4; ++j)
-            tires.emplace_back(150.0 * i, 100.0 * j - 150);
-    }
-    return tires;
-}
-
-const Typed kDual{"Dual", 700, 400, 94, 1.3, {{0, 0}, {0, 90}}};
-const Typed kDualTandem{"DualTandem", 1500, 900, 95, 1.4, {{0, 0}, {0, 110}, {145, 0}, {145, 110}}};
-const Typed kSingle{"Single", 150, 100, 95, 0.8, {{0, 0}}};
+using testing::aircraftOf;
+using testing::grid20;
+using testing::kDual;
+using testing::kDualTandem;
+using testing::kSingle;
+using testing::kTwentyTires;
+using testing::Typed;
 
 // The interpolated thicknesses of a smooth stress curve carry their strength
 // to well within this fraction.
