@@ -118,21 +118,7 @@ void flexchartpaper(DrawingSurface& printer, AircraftData& aircraft, const Input
     drawticks(printer, grid, kStrengthTickRow, flexstrengthtick, chart);
     drawticks(printer, grid, kThicknessTickRow, flexthicknesstick, chart);
 
-    flexsamples(chart, aircraft);
-    for (const double r : kOverloadRatios) {
-        printer.setdrawwidth(2);
-        traceoverloadcurve(printer, chart, kDevice, r);
-    }
-    keeplevelonesamples(chart);
-
-    drawflexdiagonal(printer, kDevice);
-    for (const int k : flexweightlinelevels(flexd45(aircraft))) {
-        traceweightline(printer, chart, kDevice, k);
-    }
-
-    printer.setdrawwidth(1);
-    printer.setdrawstyle(kDash);
-    drawexamplepath(printer, chart, kDevice);
+    drawflexplot(printer, chart, aircraft, kDevice, 2, kDash);
 
     printer.setdrawstyle(kSolid);
     printer.setdrawwidth(1);

@@ -110,21 +110,7 @@ void flexchartscreen(DrawingSurface& window, AircraftData& aircraft, const Input
     drawticks(window, grid, 750, kDevice.T - 250, flexstrengthtick, chart);
     drawticks(window, grid, 680, kDevice.T + kDevice.H + 50, flexthicknesstick, chart);
 
-    flexsamples(chart, aircraft);
-    for (const double r : kOverloadRatios) {
-        window.setdrawwidth(1);
-        traceoverloadcurve(window, chart, kDevice, r);
-    }
-    keeplevelonesamples(chart);
-
-    drawflexdiagonal(window, kDevice);
-    for (const int k : flexweightlinelevels(flexd45(aircraft))) {
-        traceweightline(window, chart, kDevice, k);
-    }
-
-    window.setdrawwidth(1);
-    window.setdrawstyle(kDot);
-    drawexamplepath(window, chart, kDevice);
+    drawflexplot(window, chart, aircraft, kDevice, 1, kDot);
 
     window.setdrawstyle(kSolid);
     window.setdrawwidth(1);

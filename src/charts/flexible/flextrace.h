@@ -72,4 +72,12 @@ void traceweightline(DrawingSurface& surface, const FlexChartData& chart, const 
 // when the reading leaves the tables.
 void drawexamplepath(DrawingSurface& surface, const FlexChartData& chart, const FlexDevice& device);
 
+// Everything traced on the plot, in the order both layouts draw it: the 105
+// curve samples, the four overload-ratio curves (pen width `curveWidth` set
+// before each), the level-1 samples kept in TS, the diagonal and the lighter
+// weight lines in that pen, then the example path at width 1 in `pathStyle`.
+// Throws RunTimeFailure where any of those steps does.
+void drawflexplot(DrawingSurface& surface, FlexChartData& chart, const AircraftData& aircraft,
+                  const FlexDevice& device, int curveWidth, int pathStyle);
+
 }  // namespace pavechart
