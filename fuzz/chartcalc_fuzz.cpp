@@ -11,33 +11,18 @@
 #include <cstddef>
 #include <cstdint>
 #include <cstdlib>
-#include <string_view>
 
 #include "aircraft/aircraftdata.h"
 #include "aircraft/getinputs.h"
 #include "aircraft/loadlevels.h"
 #include "charts/flexible/flexchartcalc.h"
 #include "charts/rigid/rigidchartcalc.h"
+#include "inputtexts.h"
 #include "numeric/failure.h"
 
 namespace {
 
 using namespace pavechart;
-
-InputTexts splitTexts(const std::uint8_t* data, std::size_t size) {
-    InputTexts texts;
-    std::string_view rest(reinterpret_cast<const char*>(data), size);
-    for (int n = 1; n <= kInputBoxCount && !rest.empty(); ++n) {
-        const std::size_t end = n == kInputBoxCount ? rest.npos : rest.find('\x1f');
-        if (end == rest.npos) {
-            texts[n] = rest;
-            break;
-        }
-        texts[n] = rest.substr(0, end);
-        rest.remove_prefix(end + 1);
-    }
-    return texts;
-}
 
 void requireFinite(double value) {
     if (!std::isfinite(value)) std::abort();
@@ -87,7 +72,7 @@ void requireFinite(const RigidChartData& r) {
 }  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
-    const InputTexts texts = splitTexts(data, size);
+    const InputTexts texts = fuzz::splitTexts(data, size);
     AircraftData aircraft;
 
     try {

@@ -1,15 +1,13 @@
-// pavechart-render: computes an aircraft's charts without a window.
+// pavechart-render: computes or draws an aircraft's charts without a window.
+// The command line is described in cli/options.h and by --help.
 //
-//   pavechart-render [--chart flexible|rigid|both] [-o OUT] AIRCRAFT.json
-//
-// Writes the chart data as JSON to standard output, or to OUT. Exit status:
-// 0 every requested chart computed; 1 a chart failed (its error object is in
-// the output, a line on standard error); 2 unusable command line, aircraft
-// file or output (one line on standard error, nothing on standard output);
-// 3 an internal fault.
+// Exit status: 0 done; 1 a chart failed (json and ops: its error object is in
+// the output; pdf, svg, png: no output at all), with a line on standard error;
+// 2 unusable command line, aircraft file or output (one line on standard
+// error, nothing on standard output); 3 the charts' font is missing, or an
+// internal fault.
+#include <unistd.h>
 #include <QByteArray>
-#include <QCommandLineOption>
-#include <QCommandLineParser>
 #include <QGuiApplication>
 #include <QJsonDocument>
 #include <QSaveFile>
@@ -18,10 +16,13 @@
 #include <QtGlobal>
 #include <cstdio>
 #include <exception>
-#include <optional>
 
+#include "charts/qt/chartfont.h"
+#include "charts/qt/qttextmetrics.h"
 #include "cli/aircraftfile.h"
 #include "cli/chartdata.h"
+#include "cli/chartdrawing.h"
+#include "cli/options.h"
 
 namespace {
 
@@ -30,12 +31,6 @@ using namespace pavechart::cli;
 constexpr int kExitChartFailed = 1;
 constexpr int kExitUnusable = 2;
 constexpr int kExitInternal = 3;
-
-struct Options {
-    QString aircraftPath;
-    QString outputPath;  // empty: standard output
-    ChartRequest charts;
-};
 
 QtMessageHandler qtMessageHandler = nullptr;
 
@@ -53,54 +48,6 @@ void filterQtMessage(QtMsgType type, const QMessageLogContext& context, const QS
 
 void printError(const QString& line) {
     std::fprintf(stderr, "pavechart-render: %s\n", line.toUtf8().constData());
-}
-
-// The options, or nothing after printing why they are unusable. Help and
-// version are printed here and end the program.
-std::optional<Options> parseOptions(const QStringList& arguments) {
-    QCommandLineParser parser;
-    parser.setApplicationDescription(
-        QStringLiteral("Computes the flexible and rigid pavement chart data of an aircraft."));
-    parser.addHelpOption();
-    parser.addVersionOption();
-    const QCommandLineOption chart(QStringLiteral("chart"),
-                                   QStringLiteral("Chart to compute: flexible, rigid or both."),
-                                   QStringLiteral("chart"), QStringLiteral("both"));
-    const QCommandLineOption output(QStringList{QStringLiteral("o"), QStringLiteral("output")},
-                                    QStringLiteral("Write to OUT instead of standard output."),
-                                    QStringLiteral("OUT"));
-    parser.addOption(chart);
-    parser.addOption(output);
-    parser.addPositionalArgument(QStringLiteral("AIRCRAFT.json"),
-                                 QStringLiteral("The aircraft file (see README.md)."));
-
-    if (!parser.parse(arguments)) {
-        printError(oneLine(parser.errorText()) + QStringLiteral(" (see --help)"));
-        return std::nullopt;
-    }
-    if (parser.isSet(QStringLiteral("help"))) parser.showHelp(0);
-    if (parser.isSet(QStringLiteral("version"))) parser.showVersion();
-
-    Options options;
-    const QString which = parser.value(chart);
-    if (which == QLatin1String("flexible")) {
-        options.charts.rigid = false;
-    } else if (which == QLatin1String("rigid")) {
-        options.charts.flexible = false;
-    } else if (which != QLatin1String("both")) {
-        printError(QStringLiteral("--chart: expected flexible, rigid or both, got \"%1\"")
-                       .arg(oneLine(which)));
-        return std::nullopt;
-    }
-    const QStringList files = parser.positionalArguments();
-    if (files.size() != 1) {
-        printError(QStringLiteral("expected exactly one aircraft file, got %1 (see --help)")
-                       .arg(files.size()));
-        return std::nullopt;
-    }
-    options.aircraftPath = files.first();
-    options.outputPath = parser.value(output);
-    return options;
 }
 
 // Writes the whole output or reports why not. A file is replaced only once
@@ -124,7 +71,60 @@ bool writeOutput(const QString& path, const QByteArray& bytes) {
     return true;
 }
 
+void reportFailure(const Options& options, const ChartFailure& f) {
+    const QString part = f.title.isEmpty() ? f.key : f.title;
+    printError(QStringLiteral("%1: %2: %3 (%4: %5)")
+                   .arg(oneLine(options.aircraftPath), part, QLatin1String(kInvalidDataMessage),
+                        QLatin1String(pavechart::failureKindName(f.kind)), oneLine(f.detail)));
+}
+
+int runChartData(const Options& options, const AircraftFile& aircraft) {
+    const ChartDataResult result = chartData(aircraft.texts, options.charts);
+    for (const ChartFailure& f : result.failures)
+        reportFailure(options, f);
+    const QByteArray json = QJsonDocument(result.data).toJson(QJsonDocument::Indented);
+    if (!writeOutput(options.outputPath, json)) return kExitUnusable;
+    return result.failures.empty() ? 0 : kExitChartFailed;
+}
+
+pavechart::ExportFormat exportFormat(OutputFormat format) {
+    if (format == OutputFormat::Pdf) return pavechart::ExportFormat::Pdf;
+    if (format == OutputFormat::Svg) return pavechart::ExportFormat::Svg;
+    return pavechart::ExportFormat::Png;
+}
+
+int runDrawing(const Options& options, const AircraftFile& aircraft) {
+    // The charts place their labels by these measurements: the real font,
+    // as in the chart window and on the printer.
+    const pavechart::QtTextMetrics metrics;
+    DrawingResult result;
+    if (options.format == OutputFormat::Ops) {
+        result = drawingOps(options.chart, options.device, aircraft.texts, metrics);
+    } else {
+        pavechart::ExportRequest request;
+        request.chart = options.chart;
+        request.device = options.device;
+        request.format = exportFormat(options.format);
+        request.page = options.page;
+        request.dpi = options.dpi;
+        result = drawingFile(request, aircraft.texts, metrics);
+    }
+    if (result.failure) reportFailure(options, *result.failure);
+    // A display list shows where the chart stopped; a half-drawn picture
+    // would only look like a result, so a failed file is not written at all.
+    const bool write = options.format == OutputFormat::Ops || !result.failure;
+    if (write && !writeOutput(options.outputPath, result.bytes)) return kExitUnusable;
+    return result.failure ? kExitChartFailed : 0;
+}
+
 int run(const Options& options) {
+    if (options.outputPath.isEmpty() && isBinaryFormat(options.format) &&
+        isatty(STDOUT_FILENO) == 1) {
+        printError(
+            QStringLiteral("binary output is not written to a terminal: give -o OUT or "
+                           "redirect standard output"));
+        return kExitUnusable;
+    }
     AircraftFile aircraft;
     try {
         aircraft = readAircraftFile(options.aircraftPath);
@@ -132,17 +132,8 @@ int run(const Options& options) {
         printError(error.line());
         return kExitUnusable;
     }
-
-    const ChartDataResult result = chartData(aircraft.texts, options.charts);
-    for (const ChartFailure& f : result.failures) {
-        const QString part = f.title.isEmpty() ? f.key : f.title;
-        printError(QStringLiteral("%1: %2: %3 (%4: %5)")
-                       .arg(oneLine(options.aircraftPath), part, QLatin1String(kInvalidDataMessage),
-                            QLatin1String(pavechart::failureKindName(f.kind)), oneLine(f.detail)));
-    }
-    const QByteArray json = QJsonDocument(result.data).toJson(QJsonDocument::Indented);
-    if (!writeOutput(options.outputPath, json)) return kExitUnusable;
-    return result.failures.empty() ? 0 : kExitChartFailed;
+    return options.format == OutputFormat::Json ? runChartData(options, aircraft)
+                                                : runDrawing(options, aircraft);
 }
 
 }  // namespace
@@ -158,10 +149,23 @@ int main(int argc, char** argv) {
     QGuiApplication::setApplicationName(QStringLiteral("pavechart-render"));
     QGuiApplication::setApplicationVersion(QStringLiteral(PAVECHART_VERSION));
 
-    const std::optional<Options> options = parseOptions(QGuiApplication::arguments());
-    if (!options) return kExitUnusable;
+    const CommandLine command = parseCommandLine(QGuiApplication::arguments());
+    switch (command.action) {
+        case CommandLine::Action::Refuse:
+            printError(command.text);
+            return kExitUnusable;
+        case CommandLine::Action::Help:
+        case CommandLine::Action::Version:
+            std::fputs(command.text.toUtf8().constData(), stdout);
+            return 0;
+        case CommandLine::Action::Run:
+            break;
+    }
     try {
-        return run(*options);
+        return run(command.options);
+    } catch (const pavechart::ChartFontMissing& missing) {
+        printError(QString::fromUtf8(missing.what()));
+        return kExitInternal;
     } catch (const std::exception& fault) {
         printError(
             QStringLiteral("internal error: %1").arg(oneLine(QString::fromUtf8(fault.what()))));

@@ -8,7 +8,6 @@
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <QJsonParseError>
-#include <QProcess>
 #include <QSet>
 #include <QString>
 #include <QStringList>
@@ -24,34 +23,19 @@
 #include "aircraft/loadlevels.h"
 #include "charts/flexible/flexchartcalc.h"
 #include "cli/aircraftfile.h"
+#include "renderprocess.h"
 
 namespace {
 
 using namespace pavechart;
 using pavechart::cli::readAircraftFile;
+using pavechart::cli::testing::data;
+using pavechart::cli::testing::expectOneLine;
+using pavechart::cli::testing::Outcome;
+using pavechart::cli::testing::render;
 
 std::uint64_t bits(double value) {
     return std::bit_cast<std::uint64_t>(value);
-}
-
-struct Outcome {
-    int exitCode = -1;
-    QByteArray out;
-    QByteArray err;
-};
-
-Outcome render(const QStringList& arguments) {
-    QProcess process;
-    process.start(QStringLiteral(PAVECHART_RENDER), arguments);
-    EXPECT_TRUE(process.waitForStarted(-1));
-    EXPECT_TRUE(process.waitForFinished(-1));
-    EXPECT_EQ(process.exitStatus(), QProcess::NormalExit);
-    return Outcome{process.exitCode(), process.readAllStandardOutput(),
-                   process.readAllStandardError()};
-}
-
-QString data(const char* name) {
-    return QStringLiteral(CLI_TEST_DATA "/") + QString::fromLatin1(name);
 }
 
 QJsonObject parsed(const QByteArray& json) {
@@ -78,13 +62,6 @@ std::vector<double> reals(const QJsonValue& array) {
     for (const QJsonValue& v : array.toArray())
         out.push_back(v.toDouble());
     return out;
-}
-
-// One line on standard error: the tool's name, then what it is about.
-void expectOneLine(const QByteArray& err) {
-    EXPECT_TRUE(err.startsWith("pavechart-render: ")) << err.toStdString();
-    EXPECT_TRUE(err.endsWith('\n')) << err.toStdString();
-    EXPECT_EQ(err.count('\n'), 1) << err.toStdString();
 }
 
 // The same two-tire aircraft written three ways: numbers, strings as typed

@@ -1,0 +1,81 @@
+// Fuzz target: 46 arbitrary box texts through the four chart commands'
+// drawing sequences, from getinputs to the last label, on one record kept
+// between them as the input window keeps it: the flexible chart on screen and
+// on paper, then the rigid chart on screen and on paper. Each draws on a fresh
+// recording surface (a screen command starts with `reset`, as the chart window
+// is made afresh) and may end in a RunTimeFailure. Any other way out is a fault
+// and aborts: a crash, a sanitizer report, another exception, a hang, or a
+// recorded coordinate, size or value that is not finite.
+//
+// Texts are measured with fixed metrics: the fuzz build has no fonts, and the
+// sequences must survive any measurement a font could give.
+//
+// Input: as chartcalc_fuzz (inputtexts.h).
+#include <cmath>
+#include <cstddef>
+#include <cstdint>
+#include <cstdlib>
+#include <string_view>
+
+#include "aircraft/aircraftdata.h"
+#include "charts/drawingsurface.h"
+#include "charts/flexible/flexchart.h"
+#include "charts/recordingsurface.h"
+#include "charts/rigid/rigidchart.h"
+#include "charts/textmetrics.h"
+#include "inputtexts.h"
+#include "numeric/failure.h"
+
+namespace {
+
+using namespace pavechart;
+
+// Every byte 60 twips wide at 8 points, a line 195 twips high, in proportion
+// to the size: roughly the charts' font, and cheap.
+class FixedMetrics : public TextMetrics {
+public:
+    double width(std::string_view text, double points) const override {
+        return static_cast<double>(text.size()) * 60 * points / 8;
+    }
+    double height(std::string_view /*text*/, double points) const override {
+        return 195 * points / 8;
+    }
+};
+
+void requireFinite(double value) {
+    if (!std::isfinite(value)) std::abort();
+}
+
+void requireFinite(const SurfaceOp& op) {
+    for (const double v : {op.x, op.y, op.x1, op.y1, op.x2, op.y2, op.w, op.h, op.r, op.aspect,
+                           op.size, op.value, op.beforeX, op.beforeY, op.afterX, op.afterY}) {
+        requireFinite(v);
+    }
+}
+
+using Sequence = void (*)(DrawingSurface&, AircraftData&, const InputTexts&);
+
+void draw(Sequence sequence, bool screen, AircraftData& aircraft, const InputTexts& texts,
+          const TextMetrics& metrics) {
+    RecordingSurface surface(metrics);
+    try {
+        if (screen) surface.reset();
+        sequence(surface, aircraft, texts);
+    } catch (const RunTimeFailure&) {
+    }
+    for (const SurfaceOp& op : surface.ops())
+        requireFinite(op);
+}
+
+}  // namespace
+
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
+    const InputTexts texts = fuzz::splitTexts(data, size);
+    const FixedMetrics metrics;
+    AircraftData aircraft;
+    draw(flexchartscreen, true, aircraft, texts, metrics);
+    draw(flexchartpaper, false, aircraft, texts, metrics);
+    draw(rigidchartscreen, true, aircraft, texts, metrics);
+    draw(rigidchartpaper, false, aircraft, texts, metrics);
+    return 0;
+}

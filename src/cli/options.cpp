@@ -1,0 +1,253 @@
+#include "cli/options.h"
+
+#include <QCommandLineOption>
+#include <QCommandLineParser>
+#include <QCoreApplication>
+#include <QLatin1String>
+#include <optional>
+#include <utility>
+#include <vector>
+
+#include "cli/aircraftfile.h"
+
+namespace pavechart::cli {
+namespace {
+
+const char* const kDescription =
+    "Computes or draws the flexible and rigid pavement charts of an aircraft.\n"
+    "\n"
+    "Formats:\n"
+    "  json  the chart data of the charts asked for (default; --chart defaults to both)\n"
+    "  ops   the display list of one chart on one device: every drawing operation in\n"
+    "        order, in twips (screen) or millimetres (paper)\n"
+    "  pdf   the paper layout of one chart on one page, as the printer gets it\n"
+    "  svg   the drawing of one chart on the chosen device\n"
+    "  png   the same as an image at --dpi dots per inch\n"
+    "\n"
+    "The drawing formats (ops, pdf, svg, png) draw one chart: --chart flexible or\n"
+    "--chart rigid is required. --device defaults to screen for ops, svg and png;\n"
+    "pdf is always paper. --page applies to pdf and to svg or png of the paper\n"
+    "layout (the whole page), --dpi to png only; an option that does not apply to\n"
+    "the format is refused.\n"
+    "\n"
+    "Output goes to OUT, or to standard output; pdf and png go to standard output\n"
+    "only when it is not a terminal. A chart that fails writes no pdf, svg or png\n"
+    "at all (OUT is not touched): its message goes to standard error.\n"
+    "\n"
+    "Exit status: 0 done; 1 a chart failed for this aircraft; 2 unusable command\n"
+    "line, aircraft file or output; 3 the charts' font is missing, or an internal\n"
+    "fault.";
+
+template <typename T>
+struct Choice {
+    const char* name;
+    T value;
+};
+
+// The value named `text` among `choices`, or nothing.
+template <typename T>
+std::optional<T> choose(const QString& text, const std::vector<Choice<T>>& choices) {
+    for (const Choice<T>& c : choices) {
+        if (text == QLatin1String(c.name)) return c.value;
+    }
+    return std::nullopt;
+}
+
+CommandLine refuse(QString why) {
+    CommandLine result;
+    result.action = CommandLine::Action::Refuse;
+    result.text = std::move(why);
+    return result;
+}
+
+QString badValue(const char* option, const QString& expected, const QString& value) {
+    return QStringLiteral("--%1: expected %2, got \"%3\"")
+        .arg(QLatin1String(option), expected, oneLine(value));
+}
+
+const char* formatName(OutputFormat format) {
+    switch (format) {
+        case OutputFormat::Json:
+            return "json";
+        case OutputFormat::Ops:
+            return "ops";
+        case OutputFormat::Pdf:
+            return "pdf";
+        case OutputFormat::Svg:
+            return "svg";
+        case OutputFormat::Png:
+            return "png";
+    }
+    return "?";
+}
+
+}  // namespace
+
+bool isBinaryFormat(OutputFormat format) {
+    return format == OutputFormat::Pdf || format == OutputFormat::Png;
+}
+
+CommandLine parseCommandLine(const QStringList& arguments) {
+    QCommandLineParser parser;
+    parser.setApplicationDescription(QString::fromLatin1(kDescription));
+    const QCommandLineOption help = parser.addHelpOption();
+    const QCommandLineOption version = parser.addVersionOption();
+    const QCommandLineOption chartOption(QStringLiteral("chart"),
+                                         QStringLiteral("flexible, rigid or both (json only)."),
+                                         QStringLiteral("chart"));
+    const QCommandLineOption deviceOption(QStringLiteral("device"),
+                                          QStringLiteral("screen or paper (not json)."),
+                                          QStringLiteral("device"));
+    const QCommandLineOption formatOption(QStringLiteral("format"),
+                                          QStringLiteral("json, ops, pdf, svg or png."),
+                                          QStringLiteral("format"));
+    const QCommandLineOption pageOption(
+        QStringLiteral("page"), QStringLiteral("a4 (default) or letter."), QStringLiteral("page"));
+    const QCommandLineOption dpiOption(QStringLiteral("dpi"),
+                                       QStringLiteral("PNG resolution, %1 to %2 (default 192).")
+                                           .arg(kMinExportDpi)
+                                           .arg(kMaxExportDpi),
+                                       QStringLiteral("N"));
+    const QCommandLineOption outputOption(
+        QStringList{QStringLiteral("o"), QStringLiteral("output")},
+        QStringLiteral("Write to OUT instead of standard output."), QStringLiteral("OUT"));
+    for (const QCommandLineOption* option :
+         {&chartOption, &deviceOption, &formatOption, &pageOption, &dpiOption, &outputOption}) {
+        parser.addOption(*option);
+    }
+    parser.addPositionalArgument(QStringLiteral("AIRCRAFT.json"),
+                                 QStringLiteral("The aircraft file (see README.md)."));
+
+    if (!parser.parse(arguments)) {
+        return refuse(oneLine(parser.errorText()) + QStringLiteral(" (see --help)"));
+    }
+    if (parser.isSet(help)) {
+        CommandLine result;
+        result.action = CommandLine::Action::Help;
+        result.text = parser.helpText();
+        return result;
+    }
+    if (parser.isSet(version)) {
+        CommandLine result;
+        result.action = CommandLine::Action::Version;
+        result.text = QCoreApplication::applicationName() + QLatin1Char(' ') +
+                      QCoreApplication::applicationVersion() + QLatin1Char('\n');
+        return result;
+    }
+
+    Options options;
+    if (parser.isSet(formatOption)) {
+        const std::optional<OutputFormat> format =
+            choose<OutputFormat>(parser.value(formatOption), {{"json", OutputFormat::Json},
+                                                              {"ops", OutputFormat::Ops},
+                                                              {"pdf", OutputFormat::Pdf},
+                                                              {"svg", OutputFormat::Svg},
+                                                              {"png", OutputFormat::Png}});
+        if (!format) {
+            return refuse(badValue("format", QStringLiteral("json, ops, pdf, svg or png"),
+                                   parser.value(formatOption)));
+        }
+        options.format = *format;
+    }
+    const bool drawing = options.format != OutputFormat::Json;
+    const QString format = QLatin1String(formatName(options.format));
+
+    if (!drawing) {
+        if (parser.isSet(chartOption)) {
+            const QString which = parser.value(chartOption);
+            if (which == QLatin1String("flexible")) {
+                options.charts.rigid = false;
+            } else if (which == QLatin1String("rigid")) {
+                options.charts.flexible = false;
+            } else if (which != QLatin1String("both")) {
+                return refuse(badValue("chart", QStringLiteral("flexible, rigid or both"), which));
+            }
+        }
+        for (const QCommandLineOption* option : {&deviceOption, &pageOption, &dpiOption}) {
+            if (parser.isSet(*option)) {
+                return refuse(QStringLiteral("--%1 does not apply to the json format (see --help)")
+                                  .arg(option->names().constFirst()));
+            }
+        }
+    } else {
+        if (!parser.isSet(chartOption)) {
+            return refuse(QStringLiteral("--format %1 draws one chart: add --chart flexible or "
+                                         "--chart rigid")
+                              .arg(format));
+        }
+        const std::optional<ChartKind> chart =
+            choose<ChartKind>(parser.value(chartOption),
+                              {{"flexible", ChartKind::Flexible}, {"rigid", ChartKind::Rigid}});
+        if (!chart) {
+            return refuse(badValue(
+                "chart",
+                QStringLiteral("flexible or rigid (one chart for --format %1)").arg(format),
+                parser.value(chartOption)));
+        }
+        options.chart = *chart;
+
+        options.device = options.format == OutputFormat::Pdf ? Device::Paper : Device::Screen;
+        if (parser.isSet(deviceOption)) {
+            const std::optional<Device> device = choose<Device>(
+                parser.value(deviceOption), {{"screen", Device::Screen}, {"paper", Device::Paper}});
+            if (!device) {
+                return refuse(badValue("device", QStringLiteral("screen or paper"),
+                                       parser.value(deviceOption)));
+            }
+            if (options.format == OutputFormat::Pdf && *device != Device::Paper) {
+                return refuse(QStringLiteral(
+                    "--device screen: a pdf is the paper layout (use svg or png for the screen)"));
+            }
+            options.device = *device;
+        }
+
+        if (parser.isSet(pageOption)) {
+            const std::optional<PageSize> page = choose<PageSize>(
+                parser.value(pageOption), {{"a4", PageSize::A4}, {"letter", PageSize::Letter}});
+            if (!page)
+                return refuse(
+                    badValue("page", QStringLiteral("a4 or letter"), parser.value(pageOption)));
+            // The display list is placed on the printable area, whatever the page.
+            const bool wholePage =
+                options.format != OutputFormat::Ops && options.device == Device::Paper;
+            if (!wholePage) {
+                return refuse(
+                    QStringLiteral("--page applies to pdf, and to svg or png with "
+                                   "--device paper (see --help)"));
+            }
+            options.page = *page;
+        }
+
+        if (parser.isSet(dpiOption)) {
+            if (options.format != OutputFormat::Png) {
+                return refuse(QStringLiteral("--dpi applies to png only (see --help)"));
+            }
+            const QString text = parser.value(dpiOption);
+            bool ok = false;
+            const int dpi = text.toInt(&ok);
+            if (!ok || dpi < kMinExportDpi || dpi > kMaxExportDpi) {
+                return refuse(badValue("dpi",
+                                       QStringLiteral("a whole number from %1 to %2")
+                                           .arg(kMinExportDpi)
+                                           .arg(kMaxExportDpi),
+                                       text));
+            }
+            options.dpi = dpi;
+        }
+    }
+
+    const QStringList files = parser.positionalArguments();
+    if (files.size() != 1) {
+        return refuse(QStringLiteral("expected exactly one aircraft file, got %1 (see --help)")
+                          .arg(files.size()));
+    }
+    options.aircraftPath = files.first();
+    options.outputPath = parser.value(outputOption);
+
+    CommandLine result;
+    result.action = CommandLine::Action::Run;
+    result.options = options;
+    return result;
+}
+
+}  // namespace pavechart::cli

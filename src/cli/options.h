@@ -1,0 +1,54 @@
+#pragma once
+
+#include <QString>
+#include <QStringList>
+
+#include "charts/chartframe.h"
+#include "charts/drawingsurface.h"
+#include "charts/qt/chartexport.h"
+#include "cli/chartdata.h"
+
+// The command line of pavechart-render:
+//
+//   pavechart-render [--chart flexible|rigid|both] [--device screen|paper]
+//                    [--format json|ops|pdf|svg|png] [--page a4|letter]
+//                    [--dpi N] [-o OUT] AIRCRAFT.json
+//
+// Every option is checked against the format it goes with: an option that
+// would change nothing in the chosen output is refused rather than ignored,
+// so a command line never seems to ask for something it does not get.
+namespace pavechart::cli {
+
+enum class OutputFormat { Json, Ops, Pdf, Svg, Png };
+
+struct Options {
+    QString aircraftPath;
+    QString outputPath;  // empty: standard output
+    OutputFormat format = OutputFormat::Json;
+    ChartRequest charts;  // json: the charts computed
+    // The drawing formats: one chart, one device; page for a whole paper
+    // page (pdf, and svg or png of the paper layout); dpi for png.
+    ChartKind chart = ChartKind::Flexible;
+    Device device = Device::Screen;
+    PageSize page = PageSize::A4;
+    int dpi = 192;
+};
+
+// What the command line asks for: run with the options, print the help or the
+// version text and stop, or refuse with a one-line reason (no program name,
+// no line end).
+struct CommandLine {
+    enum class Action { Run, Help, Version, Refuse };
+    Action action = Action::Refuse;
+    Options options;
+    QString text;  // Help and Version: what to print; Refuse: why
+};
+
+// Parses the arguments, program name first. Needs a QCoreApplication for the
+// help and version texts.
+CommandLine parseCommandLine(const QStringList& arguments);
+
+// pdf and png are binary: they go to a terminal only when nobody asked.
+bool isBinaryFormat(OutputFormat format);
+
+}  // namespace pavechart::cli
