@@ -7,6 +7,8 @@
 #include <QPainter>
 #include <QPdfWriter>
 #include <QPicture>
+#include <QRegularExpression>
+#include <QStringList>
 #include <QSvgGenerator>
 #include <cmath>
 #include <stdexcept>
@@ -74,6 +76,31 @@ Drawing paperDrawing(ChartKind chart, PageSize page, const InputTexts& texts,
     return drawing;
 }
 
+// The SVG generator scales a pen's dash pattern by the pen's width taken as
+// a whole number, and as 1 for a width below one unit: on the page in mm
+// (pens of 0.2 mm) the dashes came out five times too long. Each dash array is
+// put back in proportion to the stroke width written beside it.
+QByteArray withDashesScaledToPenWidth(const QByteArray& svg) {
+    static const QRegularExpression kDashedStroke(QString::fromLatin1(
+        R"re(stroke-dasharray="([0-9.,]+)"([^>]*?)stroke-width="([0-9.]+)")re"));
+    QString text = QString::fromUtf8(svg);
+    QString result;
+    qsizetype last = 0;
+    for (const QRegularExpressionMatch& m : kDashedStroke.globalMatch(text)) {
+        const double width = m.captured(3).toDouble();
+        if (width >= 1.0) continue;  // whole widths the generator scales itself
+        QStringList dashes;
+        for (const QString& dash : m.captured(1).split(QLatin1Char(',')))
+            dashes << QString::number(dash.toDouble() * width, 'g', 6);
+        result += text.mid(last, m.capturedStart(0) - last);
+        result += QStringLiteral("stroke-dasharray=\"%1\"%2stroke-width=\"%3\"")
+                      .arg(dashes.join(QLatin1Char(',')), m.captured(2), m.captured(3));
+        last = m.capturedEnd(0);
+    }
+    result += text.mid(last);
+    return result.toUtf8();
+}
+
 QByteArray svgOf(const Drawing& drawing) {
     QByteArray bytes;
     QBuffer buffer(&bytes);
@@ -88,7 +115,7 @@ QByteArray svgOf(const Drawing& drawing) {
     // The view box cuts what runs past the area, as the window's edge does.
     playPicture(painter, drawing.picture);
     painter.end();
-    return bytes;
+    return withDashesScaledToPenWidth(bytes);
 }
 
 QByteArray pngOf(const Drawing& drawing, int dpi) {

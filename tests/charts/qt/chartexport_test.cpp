@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <QImage>
+#include <QRegularExpression>
 #include <QString>
 #include <QSvgRenderer>
 #include <ostream>
@@ -127,6 +128,7 @@ struct SvgCase {
     Device device;
     PageSize page;
     QRectF viewBox;
+    double dashPerPenWidth;  // first dash of the example path, in pen widths
 };
 
 void PrintTo(const SvgCase& row, std::ostream* os) {
@@ -151,18 +153,30 @@ TEST_P(ChartExportSvg, ParsesWithTheDevicesViewBox) {
     EXPECT_NEAR(renderer.viewBoxF().width(), c.viewBox.width(), 1e-3);
     EXPECT_NEAR(renderer.viewBoxF().height(), c.viewBox.height(), 1e-3);
     EXPECT_TRUE(svg.contains("Evaluation Chart"));
+
+    // The broken example path keeps its dashes in proportion to its pen, also
+    // for the page's pens thinner than one unit.
+    static const QRegularExpression kDashedStroke(QString::fromLatin1(
+        R"re(stroke-dasharray="([0-9.]+)[^"]*"[^>]*?stroke-width="([0-9.]+)")re"));
+    int dashed = 0;
+    for (const QRegularExpressionMatch& m : kDashedStroke.globalMatch(QString::fromUtf8(svg))) {
+        ++dashed;
+        EXPECT_NEAR(m.captured(1).toDouble() / m.captured(2).toDouble(), c.dashPerPenWidth, 1e-3)
+            << m.captured(0).toStdString();
+    }
+    EXPECT_GT(dashed, 0);
 }
 
 INSTANTIATE_TEST_SUITE_P(
     Devices, ChartExportSvg,
     ::testing::Values(SvgCase{"FlexibleScreenInTwips", ChartKind::Flexible, Device::Screen,
-                              PageSize::A4, QRectF(0, 0, 7380, 8604)},
+                              PageSize::A4, QRectF(0, 0, 7380, 8604), 1},
                       SvgCase{"RigidScreenInTwips", ChartKind::Rigid, Device::Screen,
-                              PageSize::Letter, QRectF(0, 0, 7380, 8604)},
+                              PageSize::Letter, QRectF(0, 0, 7380, 8604), 1},
                       SvgCase{"FlexiblePaperA4InMillimetres", ChartKind::Flexible, Device::Paper,
-                              PageSize::A4, QRectF(0, 0, 210, 297)},
+                              PageSize::A4, QRectF(0, 0, 210, 297), 10},
                       SvgCase{"RigidPaperLetterInMillimetres", ChartKind::Rigid, Device::Paper,
-                              PageSize::Letter, QRectF(0, 0, 215.9, 279.4)}),
+                              PageSize::Letter, QRectF(0, 0, 215.9, 279.4), 10}),
     [](const auto& row) { return std::string(row.param.name); });
 
 struct PngCase {
