@@ -9,7 +9,15 @@
 namespace pavechart {
 
 // A coordinate that is not finite can only come from an arithmetic that
-// overflowed upstream; checkFinite stops it before anything paints it.
+// overflowed upstream; it is stopped before anything paints it.
+namespace {
+
+template <typename... Values>
+void checkAllFinite(const char* where, Values... values) {
+    (checkFinite(values, where), ...);
+}
+
+}  // namespace
 
 SurfaceOp DrawingSurface::startOp(const char* name) const {
     SurfaceOp op;
@@ -31,8 +39,7 @@ void DrawingSurface::penInto(SurfaceOp& op) const {
 }
 
 void DrawingSurface::moveto(double x, double y) {
-    checkFinite(x, "moveto");
-    checkFinite(y, "moveto");
+    checkAllFinite("moveto", x, y);
     SurfaceOp op = startOp("moveto");
     op.x = x;
     op.y = y;
@@ -42,10 +49,7 @@ void DrawingSurface::moveto(double x, double y) {
 }
 
 void DrawingSurface::line(double x1, double y1, double x2, double y2, Colour colour) {
-    checkFinite(x1, "line");
-    checkFinite(y1, "line");
-    checkFinite(x2, "line");
-    checkFinite(y2, "line");
+    checkAllFinite("line", x1, y1, x2, y2);
     SurfaceOp op = startOp("line");
     op.x1 = x1;
     op.y1 = y1;
@@ -60,8 +64,7 @@ void DrawingSurface::line(double x1, double y1, double x2, double y2, Colour col
 }
 
 void DrawingSurface::lineto(double x, double y, Colour colour) {
-    checkFinite(x, "lineto");
-    checkFinite(y, "lineto");
+    checkAllFinite("lineto", x, y);
     SurfaceOp op = startOp("lineto");
     op.x = x;
     op.y = y;
@@ -74,10 +77,7 @@ void DrawingSurface::lineto(double x, double y, Colour colour) {
 }
 
 void DrawingSurface::box(double x, double y, double w, double h) {
-    checkFinite(x, "box");
-    checkFinite(y, "box");
-    checkFinite(w, "box");
-    checkFinite(h, "box");
+    checkAllFinite("box", x, y, w, h);
     SurfaceOp op = startOp("box");
     op.x = x;
     op.y = y;
@@ -90,10 +90,7 @@ void DrawingSurface::box(double x, double y, double w, double h) {
 }
 
 void DrawingSurface::fillbox(double x, double y, double w, double h, Colour colour) {
-    checkFinite(x, "fillbox");
-    checkFinite(y, "fillbox");
-    checkFinite(w, "fillbox");
-    checkFinite(h, "fillbox");
+    checkAllFinite("fillbox", x, y, w, h);
     SurfaceOp op = startOp("fillbox");
     op.x = x;
     op.y = y;
@@ -106,10 +103,7 @@ void DrawingSurface::fillbox(double x, double y, double w, double h, Colour colo
 }
 
 void DrawingSurface::ellipse(double x, double y, double r, double aspect) {
-    checkFinite(x, "ellipse");
-    checkFinite(y, "ellipse");
-    checkFinite(r, "ellipse");
-    checkFinite(aspect, "ellipse");
+    checkAllFinite("ellipse", x, y, r, aspect);
     const double ry = checkFinite(r * aspect, "ellipse");
     SurfaceOp op = startOp("ellipse");
     op.x = x;

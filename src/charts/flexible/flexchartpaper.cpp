@@ -47,20 +47,11 @@ void drawticks(DrawingSurface& printer, const FlexGrid& grid, double rowY,
 void drawlabels(DrawingSurface& printer, const FlexChartData& chart, const AircraftData& aircraft) {
     const FlexRatioLabels row = flexratiolabels(chart, kDevice);
     const double yL = row.yL;
-    struct RatioText {
-        int n;
-        const char* measured;
-        const char* printed;
-    };
-    static constexpr RatioText kTexts[] = {{4, " 2.00 ", " 2.00 "},
-                                           {3, " 1.50 ", " 1.50"},
-                                           {2, " 1.25 ", " 1.25 "},
-                                           {1, " 1.00 ", " 1.00 "}};
-    for (const RatioText& t : kTexts) {
+    for (const FlexRatioText& t : kFlexRatioTexts) {
         printer.fillbox(row.x[t.n] - widthmm(printer, t.measured) / 2,
                         yL + heightmm(printer, t.measured) / 2, 10, 5, kWhite);
     }
-    for (const RatioText& t : kTexts) {
+    for (const FlexRatioText& t : kFlexRatioTexts) {
         printer.moveto(row.x[t.n] - widthmm(printer, t.measured) / 2,
                        yL + heightmm(printer, t.measured) / 2);
         printer.printtext(t.printed, true);

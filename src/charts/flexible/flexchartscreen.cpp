@@ -37,20 +37,11 @@ void drawlabels(DrawingSurface& window, const FlexChartData& chart, const Aircra
     const double yL = row.yL;
     // Right to left: 2.00, 1.50, 1.25, 1.00. The boxes stand a little right
     // of their texts.
-    struct RatioText {
-        int n;
-        const char* measured;
-        const char* printed;
-    };
-    static constexpr RatioText kTexts[] = {{4, " 2.00 ", " 2.00 "},
-                                           {3, " 1.50 ", " 1.50"},
-                                           {2, " 1.25 ", " 1.25 "},
-                                           {1, " 1.00 ", " 1.00 "}};
-    for (const RatioText& t : kTexts) {
+    for (const FlexRatioText& t : kFlexRatioTexts) {
         window.fillbox(row.x[t.n] + 30 - window.textwidth(t.measured) / 2,
                        yL + window.textheight(t.measured) / 2, 375, 210, kWhite);
     }
-    for (const RatioText& t : kTexts) {
+    for (const FlexRatioText& t : kFlexRatioTexts) {
         window.moveto(row.x[t.n] - window.textwidth(t.measured) / 2,
                       yL + window.textheight(t.measured) / 2);
         window.printtext(t.printed, true);

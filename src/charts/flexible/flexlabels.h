@@ -9,6 +9,19 @@
 namespace pavechart {
 
 // Where the overload-ratio labels go, in device units.
+// The overload-ratio labels, right to left as both layouts draw them: the
+// ratio n (1 = 1.00 .. 4 = 2.00), the text its box and place are measured
+// on, and the text printed (" 1.50" keeps no trailing space).
+struct FlexRatioText {
+    int n;
+    const char* measured;
+    const char* printed;
+};
+inline constexpr FlexRatioText kFlexRatioTexts[] = {{4, " 2.00 ", " 2.00 "},
+                                                    {3, " 1.50 ", " 1.50"},
+                                                    {2, " 1.25 ", " 1.25 "},
+                                                    {1, " 1.00 ", " 1.00 "}};
+
 struct FlexRatioLabels {
     double yL = 0;        // the row: Y(tL) plus the device row shift
     Array1<double, 4> x;  // x[1] to x[4]: X(SL / r) plus the device shift, r = 1.00 .. 2.00
