@@ -9,11 +9,12 @@
 #include <cstdint>
 #include <cstdlib>
 
-#include "cli/aircraftfile.h"
 #include "cli/chartdata.h"
+#include "files/aircraftfile.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
     using namespace pavechart::cli;
+    using namespace pavechart::files;
     const QByteArray contents =
         QByteArray::fromRawData(reinterpret_cast<const char*>(data), static_cast<qsizetype>(size));
     try {

@@ -19,14 +19,15 @@
 
 #include "charts/qt/chartfont.h"
 #include "charts/qt/qttextmetrics.h"
-#include "cli/aircraftfile.h"
 #include "cli/chartdata.h"
 #include "cli/chartdrawing.h"
 #include "cli/options.h"
+#include "files/aircraftfile.h"
 
 namespace {
 
 using namespace pavechart::cli;
+using namespace pavechart::files;
 
 constexpr int kExitChartFailed = 1;
 constexpr int kExitUnusable = 2;

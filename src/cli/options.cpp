@@ -8,10 +8,12 @@
 #include <utility>
 #include <vector>
 
-#include "cli/aircraftfile.h"
+#include "files/oneline.h"
 
 namespace pavechart::cli {
 namespace {
+
+using files::oneLine;
 
 const char* const kDescription =
     "Computes or draws the flexible and rigid pavement charts of an aircraft.\n"

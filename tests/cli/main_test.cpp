@@ -22,17 +22,17 @@
 #include "aircraft/getinputs.h"
 #include "aircraft/loadlevels.h"
 #include "charts/flexible/flexchartcalc.h"
-#include "cli/aircraftfile.h"
+#include "files/aircraftfile.h"
 #include "renderprocess.h"
 
 namespace {
 
 using namespace pavechart;
-using pavechart::cli::readAircraftFile;
 using pavechart::cli::testing::data;
 using pavechart::cli::testing::expectOneLine;
 using pavechart::cli::testing::Outcome;
 using pavechart::cli::testing::render;
+using pavechart::files::readAircraftFile;
 
 std::uint64_t bits(double value) {
     return std::bit_cast<std::uint64_t>(value);

@@ -1,4 +1,4 @@
-#include "cli/aircraftfile.h"
+#include "files/aircraftfile.h"
 
 #include <QFile>
 #include <QFileInfo>
@@ -14,7 +14,7 @@
 #include <system_error>
 #include <utility>
 
-namespace pavechart::cli {
+namespace pavechart::files {
 namespace {
 
 const QString kDocument = QStringLiteral("(document)");
@@ -38,9 +38,15 @@ constexpr std::array<NumberKey, 5> kNumberKeys{{
 constexpr const char* kNameKey = "name";
 constexpr const char* kTiresKey = "tires_cm";
 constexpr const char* kBoxesKey = "boxes";
+// Optional strings of the described form that fill no box.
+constexpr const char* kSourceKey = "source";
+constexpr const char* kNotesKey = "notes";
 
 bool isDescribedKey(const QString& key) {
-    if (key == QLatin1String(kNameKey) || key == QLatin1String(kTiresKey)) return true;
+    if (key == QLatin1String(kNameKey) || key == QLatin1String(kTiresKey) ||
+        key == QLatin1String(kSourceKey) || key == QLatin1String(kNotesKey)) {
+        return true;
+    }
     for (const NumberKey& k : kNumberKeys) {
         if (key == QLatin1String(k.key)) return true;
     }
@@ -52,7 +58,9 @@ QString describedKeyList() {
     for (const NumberKey& k : kNumberKeys)
         keys << QLatin1String(k.key);
     keys << QLatin1String(kTiresKey);
-    return keys.join(QStringLiteral(", "));
+    return keys.join(QStringLiteral(", ")) +
+           QStringLiteral(" and optionally %1, %2")
+               .arg(QLatin1String(kSourceKey), QLatin1String(kNotesKey));
 }
 
 QString typeName(const QJsonValue& v) {
@@ -96,6 +104,13 @@ public:
         error(
             field,
             QStringLiteral("expected a number or a string (%1), got %2").arg(meaning, typeName(v)));
+    }
+
+    std::string optionalString(const QJsonObject& object, const QString& key) const {
+        if (!object.contains(key)) return {};
+        const QJsonValue v = object.value(key);
+        if (!v.isString()) error(key, QStringLiteral("expected a string, got %1").arg(typeName(v)));
+        return v.toString().toStdString();
     }
 
     AircraftFile typed(const QJsonObject& object) const {
@@ -192,6 +207,8 @@ public:
                 boxText(xy.at(1), QStringLiteral("%1[1] (y of tire %2)").arg(field).arg(k),
                         QStringLiteral("cm"));
         }
+        result.source = optionalString(object, QLatin1String(kSourceKey));
+        result.notes = optionalString(object, QLatin1String(kNotesKey));
         return result;
     }
 
@@ -219,28 +236,6 @@ private:
 };
 
 }  // namespace
-
-QString oneLine(const QString& text) {
-    QString out;
-    out.reserve(text.size());
-    for (const QChar c : text) {
-        const char16_t u = c.unicode();
-        if (u == u'\n') {
-            out += QStringLiteral("\\n");
-        } else if (u == u'\r') {
-            out += QStringLiteral("\\r");
-        } else if (u == u'\t') {
-            out += QStringLiteral("\\t");
-        } else if (u < 0x20 || u == 0x7f || c.category() == QChar::Other_Control ||
-                   c.category() == QChar::Separator_Line ||
-                   c.category() == QChar::Separator_Paragraph) {
-            out += QStringLiteral("\\u%1").arg(static_cast<unsigned>(u), 4, 16, QLatin1Char('0'));
-        } else {
-            out += c;
-        }
-    }
-    return out;
-}
 
 AircraftFileError::AircraftFileError(QString file, QString field, QString problem)
     : std::runtime_error(
@@ -294,4 +289,4 @@ AircraftFile readAircraftFile(const QString& path) {
     return parser.parse(contents);
 }
 
-}  // namespace pavechart::cli
+}  // namespace pavechart::files

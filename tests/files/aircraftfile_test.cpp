@@ -1,4 +1,4 @@
-#include "cli/aircraftfile.h"
+#include "files/aircraftfile.h"
 
 #include <gtest/gtest.h>
 
@@ -14,7 +14,7 @@
 
 #include "numeric/numbertext.h"
 
-namespace pavechart::cli {
+namespace pavechart::files {
 namespace {
 
 // Names the cases of a table after their label.
@@ -48,6 +48,13 @@ std::string describedWith(const std::string& key, const std::string& value) {
     return json + "}";
 }
 
+// A described aircraft with one more member (raw JSON).
+std::string withExtra(const std::string& member) {
+    std::string json = describedWith("", "");
+    json.pop_back();
+    return json + ", " + member + "}";
+}
+
 TEST(AircraftFile, DescribedFormFillsTheBoxesInTheirOrder) {
     const AircraftFile file =
         parse(R"({"name": " Twin ", "max_weight_kn": 1700, "min_weight_kn": "900", )"
@@ -60,6 +67,16 @@ TEST(AircraftFile, DescribedFormFillsTheBoxesInTheirOrder) {
     for (int n = 13; n <= kInputBoxCount; ++n)
         EXPECT_EQ(file.texts[n], "") << "Text" << n;
     EXPECT_EQ(file.name(), " Twin ");
+    EXPECT_EQ(file.source, "");
+    EXPECT_EQ(file.notes, "");
+}
+
+TEST(AircraftFile, SourceAndNotesAreKeptAndFillNoBox) {
+    const AircraftFile file =
+        parse(withExtra(R"("source": "Maker's planning document, 2.1", "notes": "")"));
+    EXPECT_EQ(file.source, "Maker's planning document, 2.1");
+    EXPECT_EQ(file.notes, "");
+    EXPECT_EQ(file.texts, parse(describedWith("", "")).texts);
 }
 
 TEST(AircraftFile, TypedFormKeepsEveryTextVerbatim) {
@@ -201,6 +218,9 @@ INSTANTIATE_TEST_SUITE_P(
                 "tires_cm[1][1] (y of tire 2)"},
         BadFile{"CoordinateArray", describedWith("tires_cm", "[[[0], 0]]"),
                 "tires_cm[0][0] (x of tire 1)"},
+        BadFile{"SourceNumber", withExtra(R"("source": 1)"), "source"},
+        BadFile{"NotesArray", withExtra(R"("notes": ["a"])"), "notes"},
+        BadFile{"SourceBesideBoxes", R"({"boxes": [], "source": "a"})", "boxes"},
         BadFile{"NumberOutOfRange", describedWith("max_weight_kn", "1e400"), "(document)"}),
     ByLabel());
 
@@ -290,4 +310,4 @@ TEST_F(UnreadableFiles, AFileAtTheSizeLimitIsRead) {
 }
 
 }  // namespace
-}  // namespace pavechart::cli
+}  // namespace pavechart::files

@@ -6,8 +6,10 @@
 #include <string>
 
 #include "aircraft/aircraftdata.h"
+#include "files/oneline.h"
 
-// Aircraft files of pavechart-render: one JSON object in either of two forms.
+// Aircraft files, the one format of pavechart-render and the input window:
+// one JSON object in either of two forms.
 //
 // Described form, every key required and no other key allowed:
 //   "name"               string, the text of Text1
@@ -19,13 +21,15 @@
 //   "tires_cm"           at most 20 [x, y] pairs of numbers or strings, tire k
 //                        into Text(2k+5) and Text(2k+6); boxes of tires not
 //                        listed stay empty, as on a fresh input window.
+//   "source", "notes"    optional strings: where the figures come from and
+//                        what to keep in mind; they fill no box.
 // A string is put into its box exactly as written, so the record reads it by
 // the text-to-number rule as if it had been typed. A number is put in its
 // shortest round-trip decimal form, so the record holds exactly that number.
 //
 // Typed form: "boxes", an array of exactly 46 strings, the texts of Text1 to
 // Text46, and no other key.
-namespace pavechart::cli {
+namespace pavechart::files {
 
 // Largest aircraft file read, in bytes. An aircraft is a few hundred bytes;
 // the cap keeps a wrong path (a device, a huge log) from filling memory.
@@ -53,7 +57,9 @@ private:
 
 // The input boxes an aircraft file stands for.
 struct AircraftFile {
-    InputTexts texts;  // Text1 .. Text46, UTF-8
+    InputTexts texts;    // Text1 .. Text46, UTF-8
+    std::string source;  // UTF-8, empty when the file gives none
+    std::string notes;
 
     const std::string& name() const { return texts[1]; }
 };
@@ -66,12 +72,15 @@ AircraftFile readAircraftFile(const QString& path);
 // Throws AircraftFileError.
 AircraftFile parseAircraftFile(const QByteArray& contents, const QString& file);
 
-// `text` with control characters and line separators escaped (\n, \u001b),
-// so that a message quoting a file name or a key stays on one line.
-QString oneLine(const QString& text);
-
 // The text a box gets for a number: its shortest decimal form that reads back
 // as exactly the same double ("1700", "0.1", "1e+21").
 std::string boxTextOfNumber(double value);
 
-}  // namespace pavechart::cli
+// The described form of `file`, which reads back as the same 46 texts, source
+// and notes, character for character: a box whose text is a number in the
+// form boxTextOfNumber gives is written as that number, any other text (empty,
+// "1,5", "12 kN") as a string. Tires are listed up to the last one with a
+// non-empty box. Texts are UTF-8; bytes that are not are written as U+FFFD.
+QByteArray aircraftFileBytes(const AircraftFile& file);
+
+}  // namespace pavechart::files

@@ -1,0 +1,76 @@
+// The described form, written key by key in the order the input window shows
+// the boxes, so that a saved aircraft reads like the form it came from.
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonParseError>
+#include <QString>
+#include <string>
+
+#include "files/aircraftfile.h"
+
+namespace pavechart::files {
+namespace {
+
+// A JSON string literal of the UTF-8 `text`. Multi-byte characters pass as
+// they are (none of their bytes is below 0x80); invalid bytes become U+FFFD.
+QByteArray quoted(const std::string& text) {
+    QByteArray out("\"");
+    for (const char c : QString::fromStdString(text).toUtf8()) {
+        const auto byte = static_cast<unsigned char>(c);
+        if (c == '"' || c == '\\') {
+            out += '\\';
+            out += c;
+        } else if (byte < 0x20) {
+            out += QByteArray("\\u00") + QByteArray::number(byte, 16).rightJustified(2, '0');
+        } else {
+            out += c;
+        }
+    }
+    return out + '"';
+}
+
+// Whether the reader turns the JSON number `text` back into exactly `text`.
+// Asking the JSON reader itself settles every corner ("-0", "1e400", "01",
+// " 1") the way the file will be read.
+bool isPlainNumber(const std::string& text) {
+    if (text.empty()) return false;
+    QJsonParseError error{};
+    const QJsonDocument doc =
+        QJsonDocument::fromJson("[" + QByteArray::fromStdString(text) + "]", &error);
+    if (error.error != QJsonParseError::NoError || !doc.isArray()) return false;
+    const QJsonArray array = doc.array();
+    return array.size() == 1 && array.at(0).isDouble() &&
+           boxTextOfNumber(array.at(0).toDouble()) == text;
+}
+
+QByteArray boxValue(const std::string& text) {
+    return isPlainNumber(text) ? QByteArray::fromStdString(text) : quoted(text);
+}
+
+}  // namespace
+
+QByteArray aircraftFileBytes(const AircraftFile& file) {
+    const InputTexts& t = file.texts;
+    QByteArray out = "{\n";
+    out += "    \"name\": " + quoted(t[1]) + ",\n";
+    out += "    \"max_weight_kn\": " + boxValue(t[2]) + ",\n";
+    out += "    \"min_weight_kn\": " + boxValue(t[3]) + ",\n";
+    out += "    \"main_gear_percent\": " + boxValue(t[4]) + ",\n";
+    out += "    \"tire_pressure_mpa\": " + boxValue(t[5]) + ",\n";
+    out += "    \"tire_count\": " + boxValue(t[6]) + ",\n";
+    // Boxes of tires not listed read back empty, so the list ends at the
+    // last tire with anything typed in it.
+    int listed = kMaxTires;
+    while (listed > 0 && t[2 * listed + 5].empty() && t[2 * listed + 6].empty())
+        --listed;
+    out += "    \"tires_cm\": [";
+    for (int k = 1; k <= listed; ++k) {
+        out += (k > 1 ? ", [" : "[") + boxValue(t[2 * k + 5]) + ", " + boxValue(t[2 * k + 6]) + "]";
+    }
+    out += "]";
+    if (!file.source.empty()) out += ",\n    \"source\": " + quoted(file.source);
+    if (!file.notes.empty()) out += ",\n    \"notes\": " + quoted(file.notes);
+    return out + "\n}\n";
+}
+
+}  // namespace pavechart::files
