@@ -11,6 +11,7 @@
 #include "app/inputwindow.h"
 #include "app/messageboxes.h"
 #include "app/printerprovider.h"
+#include "app/printerstate.h"
 #include "app/twips.h"
 #include "charts/qt/chartexport.h"
 #include "charts/qt/papersurface.h"
@@ -29,7 +30,7 @@ constexpr double kBesideInputControls = 11100;
 struct CommandTexts {
     QString title;          // the chart's name: title of its error box
     QString printQuestion;  // the confirmation before printing
-    QString pdfName;        // suggested file name when there is no printer
+    QString pdfName;        // suggested file name when the chart cannot be printed
 };
 
 CommandTexts textsOf(ChartKind kind) {
@@ -110,14 +111,19 @@ void ChartCommands::print(ChartKind kind) {
 
     const InputTexts boxes = input_->texts();
     std::unique_ptr<QPrinter> printer = printers_.defaultPrinter();
-    if (printer != nullptr) {
-        printOn(*printer, kind, boxes);
-    } else {
-        offerPdf(kind, boxes);
+    // Asked before the page is made: a printer that would lose the page is
+    // named now, with the PDF file as the way out.
+    const PrintAdvice advice = adviceFor(printers_.stateOf(printer.get()));
+    if (printer == nullptr || !advice.send) {
+        offerPdf(kind, boxes, advice.message);
+        return;
+    }
+    if (printOn(*printer, kind, boxes) && !advice.message.isEmpty()) {
+        messages_.warning(input_, texts.title, advice.message);
     }
 }
 
-void ChartCommands::printOn(QPrinter& printer, ChartKind kind, const InputTexts& boxes) {
+bool ChartCommands::printOn(QPrinter& printer, ChartKind kind, const InputTexts& boxes) {
     const CommandTexts texts = textsOf(kind);
     printer.setDocName(texts.title);
     printer.setCreator(QStringLiteral("PaveChart"));
@@ -131,22 +137,27 @@ void ChartCommands::printOn(QPrinter& printer, ChartKind kind, const InputTexts&
         } catch (const RunTimeFailure&) {
             page.abort();
             messages_.error(input_, texts.title, kInvalidData);
-            return;
+            return false;
         }
-        if (!page.ended()) page.abort();
+        if (!page.ended()) {
+            page.abort();
+            return false;
+        }
     } catch (const std::runtime_error&) {
         messages_.error(input_, texts.title,
                         QStringLiteral("The printer could not be started. Please check that it "
                                        "is set up and switched on."));
-        return;
+        return false;
     }
     if (printer.printerState() == QPrinter::Error) {
         messages_.error(input_, texts.title,
                         QStringLiteral("The chart could not be sent to the printer."));
+        return false;
     }
+    return true;
 }
 
-void ChartCommands::offerPdf(ChartKind kind, const InputTexts& boxes) {
+void ChartCommands::offerPdf(ChartKind kind, const InputTexts& boxes, const QString& reason) {
     const CommandTexts texts = textsOf(kind);
     // The page is made first, in memory: a chart that fails is reported
     // before the user is asked where to save it, and leaves no file.
@@ -161,7 +172,8 @@ void ChartCommands::offerPdf(ChartKind kind, const InputTexts& boxes) {
         messages_.error(input_, texts.title, QStringLiteral("The PDF file could not be made."));
         return;
     }
-    const std::optional<QString> path = messages_.noPrinter(input_, texts.title, texts.pdfName);
+    const std::optional<QString> path =
+        messages_.offerPdf(input_, texts.title, reason, texts.pdfName);
     if (!path) return;
     // Written to a temporary file and renamed at the end: a file that cannot
     // be written completely is not left behind half written.

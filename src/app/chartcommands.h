@@ -29,8 +29,10 @@ class TextMetrics;
 //
 // Printed: after the OK/Cancel confirmation, one page on the default printer
 // with no print dialog. The page reaches the printer only once it is drawn to
-// its end, so a failing chart starts no print job. Without any printer the
-// user may save the page as a PDF file instead.
+// its end, so a failing chart starts no print job. The print system is asked
+// about the printer first: where the page cannot be printed (no printer, no
+// print service, a printer refusing jobs) the user is told why and may save
+// it as a PDF file instead; a page sent to a paused printer is said to wait.
 class ChartCommands : public QObject, private ChartWindowHooks {
     Q_OBJECT
 public:
@@ -52,8 +54,9 @@ public:
 private:
     void onScreen(ChartKind kind);
     void print(ChartKind kind);
-    void printOn(QPrinter& printer, ChartKind kind, const InputTexts& boxes);
-    void offerPdf(ChartKind kind, const InputTexts& boxes);
+    // Whether the page went to the printer.
+    bool printOn(QPrinter& printer, ChartKind kind, const InputTexts& boxes);
+    void offerPdf(ChartKind kind, const InputTexts& boxes, const QString& reason);
 
     // The chart window's part of the window surface.
     void reset() override;

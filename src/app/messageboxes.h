@@ -23,11 +23,13 @@ public:
     // A box with a single OK button and no icon: a chart command failed.
     virtual void error(QWidget* parent, const QString& title, const QString& text) = 0;
 
-    // Tells the user that the system has no printer and offers to save the
-    // page as a PDF file instead. The chosen file path, or nothing when the
-    // user declined. `suggestedName` is a plain file name to start from.
-    virtual std::optional<QString> noPrinter(QWidget* parent, const QString& title,
-                                             const QString& suggestedName) = 0;
+    // Tells the user why the chart cannot be printed (`reason`) and offers to
+    // save the page as a PDF file instead. The chosen file path, or nothing
+    // when the user declined. `suggestedName` is a plain file name to start
+    // from.
+    virtual std::optional<QString> offerPdf(QWidget* parent, const QString& title,
+                                            const QString& reason,
+                                            const QString& suggestedName) = 0;
 };
 
 }  // namespace pavechart

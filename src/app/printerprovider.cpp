@@ -3,6 +3,8 @@
 #include <QPrinter>
 #include <QPrinterInfo>
 
+#include "app/cupsprinterstate.h"
+
 namespace pavechart {
 
 std::unique_ptr<QPrinter> SystemPrinters::defaultPrinter() {
@@ -17,6 +19,10 @@ std::unique_ptr<QPrinter> SystemPrinters::defaultPrinter() {
     printer->setPageOrientation(QPageLayout::Portrait);
     printer->setCopyCount(1);
     return printer;
+}
+
+PrinterState SystemPrinters::stateOf(const QPrinter* printer) {
+    return cupsPrinterState(printer != nullptr ? printer->printerName() : QString());
 }
 
 }  // namespace pavechart

@@ -37,13 +37,12 @@ void QtMessageBoxes::error(QWidget* parent, const QString& title, const QString&
     ask(QMessageBox::NoIcon, parent, title, text, QMessageBox::Ok, QMessageBox::Ok);
 }
 
-std::optional<QString> QtMessageBoxes::noPrinter(QWidget* parent, const QString& title,
-                                                 const QString& suggestedName) {
-    const auto answer =
-        ask(QMessageBox::Information, parent, title,
-            QObject::tr("This computer has no printer set up, so the chart cannot be printed.\n\n"
-                        "Save the page as a PDF file instead?"),
-            QMessageBox::Save | QMessageBox::Cancel, QMessageBox::Save);
+std::optional<QString> QtMessageBoxes::offerPdf(QWidget* parent, const QString& title,
+                                                const QString& reason,
+                                                const QString& suggestedName) {
+    const auto answer = ask(QMessageBox::Information, parent, title,
+                            reason + QObject::tr("\n\nSave the page as a PDF file instead?"),
+                            QMessageBox::Save | QMessageBox::Cancel, QMessageBox::Save);
     if (answer != QMessageBox::Save) return std::nullopt;
 
     QString folder = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);

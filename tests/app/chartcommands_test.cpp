@@ -19,6 +19,7 @@ using namespace pavechart;
 using Kind = FakeMessageBoxes::Kind;
 
 Q_DECLARE_METATYPE(pavechart::ChartKind)
+Q_DECLARE_METATYPE(pavechart::PrinterState)
 
 namespace {
 
@@ -98,8 +99,10 @@ private slots:
     void failedPrintPrintsNothing_data();
     void failedPrintPrintsNothing();
     void printLeavesTheChartWindowAlone();
-    void withoutPrinter_data();
-    void withoutPrinter();
+    void printedAsPdfInstead_data();
+    void printedAsPdfInstead();
+    void pausedPrinter_data();
+    void pausedPrinter();
 };
 
 void ChartCommandsTest::screenChartShowsTheWindow() {
@@ -318,23 +321,47 @@ void ChartCommandsTest::printLeavesTheChartWindowAlone() {
     QCOMPARE(window->grab().toImage(), before);
 }
 
-void ChartCommandsTest::withoutPrinter_data() {
+void ChartCommandsTest::printedAsPdfInstead_data() {
     QTest::addColumn<ChartKind>("kind");
+    QTest::addColumn<PrinterState>("state");
     QTest::addColumn<QString>("aircraft");
     QTest::addColumn<bool>("userSaves");
+    // What the reason given to the user must say.
+    QTest::addColumn<QStringList>("reasonSays");
 
-    QTest::newRow("flexible, saved") << ChartKind::Flexible << QString("twin") << true;
-    QTest::newRow("rigid, saved") << ChartKind::Rigid << QString("twin") << true;
-    QTest::newRow("flexible, declined") << ChartKind::Flexible << QString("twin") << false;
-    QTest::newRow("rigid, failing") << ChartKind::Rigid << QString("huge single") << true;
+    const PrinterState none{PrinterState::Condition::NoPrinter, {}};
+    const PrinterState serviceDown{PrinterState::Condition::ServiceDown, {}};
+    const PrinterState refusing{PrinterState::Condition::NotAccepting, QStringLiteral("Plan Room")};
+    const QStringList noPrinter{"no printer"};
+    const QStringList notRunning{"print service", "not running"};
+    const QStringList notAccepting{"\"Plan Room\"", "not accepting"};
+
+    QTest::newRow("flexible, no printer, saved")
+        << ChartKind::Flexible << none << QString("twin") << true << noPrinter;
+    QTest::newRow("rigid, no printer, saved")
+        << ChartKind::Rigid << none << QString("twin") << true << noPrinter;
+    QTest::newRow("flexible, no printer, declined")
+        << ChartKind::Flexible << none << QString("twin") << false << noPrinter;
+    QTest::newRow("rigid, no printer, failing")
+        << ChartKind::Rigid << none << QString("huge single") << true << noPrinter;
+    QTest::newRow("flexible, print service down, saved")
+        << ChartKind::Flexible << serviceDown << QString("twin") << true << notRunning;
+    QTest::newRow("rigid, printer not accepting jobs, saved")
+        << ChartKind::Rigid << refusing << QString("twin") << true << notAccepting;
+    QTest::newRow("flexible, printer not accepting jobs, declined")
+        << ChartKind::Flexible << refusing << QString("twin") << false << notAccepting;
+    QTest::newRow("flexible, printer not accepting jobs, failing")
+        << ChartKind::Flexible << refusing << QString("heavy single") << true << notAccepting;
 }
 
-void ChartCommandsTest::withoutPrinter() {
+void ChartCommandsTest::printedAsPdfInstead() {
     QFETCH(ChartKind, kind);
+    QFETCH(PrinterState, state);
     QFETCH(QString, aircraft);
     QFETCH(bool, userSaves);
+    QFETCH(QStringList, reasonSays);
     Bench bench;
-    bench.printers.noPrinter = true;
+    bench.printers.state = state;
     const QString saved = bench.dir.filePath(QStringLiteral("saved chart.pdf"));
     if (userSaves) bench.messages.pdfPathAnswer = saved;
     typeAircraft(bench.input, aircraftNamed(aircraft));
@@ -342,26 +369,75 @@ void ChartCommandsTest::withoutPrinter() {
 
     bench.print(kind);
 
+    // Nothing reaches the printer, whatever follows.
+    QVERIFY(!QFile::exists(bench.printerOutput()));
     QVERIFY(bench.messages.shown[0].kind == Kind::Confirm);
+    QCOMPARE(bench.messages.shown.size(), std::size_t{2});
     if (fails) {
         // The chart fails before the user is asked where to save it.
-        QCOMPARE(bench.messages.shown.size(), std::size_t{2});
         QVERIFY(bench.messages.shown[1].kind == Kind::Error);
         QCOMPARE(bench.messages.shown[1].title, chartTitle(kind));
+        QCOMPARE(bench.messages.shown[1].text, kInvalidData);
         QVERIFY(!QFile::exists(saved));
         return;
     }
-    QCOMPARE(bench.messages.shown.size(), std::size_t{2});
-    QVERIFY(bench.messages.shown[1].kind == Kind::NoPrinter);
-    QCOMPARE(bench.messages.shown[1].title, chartTitle(kind));
-    QVERIFY(bench.messages.shown[1].text.endsWith(QStringLiteral(".pdf")));
-    QVERIFY(!bench.messages.shown[1].text.contains(QLatin1Char('/')));
+    const FakeMessageBoxes::Shown& offer = bench.messages.shown[1];
+    QVERIFY(offer.kind == Kind::OfferPdf);
+    QCOMPARE(offer.title, chartTitle(kind));
+    for (const QString& words : reasonSays) {
+        QVERIFY2(offer.text.contains(words), qPrintable(offer.text));
+    }
+    QVERIFY(offer.suggestedName.endsWith(QStringLiteral(".pdf")));
+    QVERIFY(!offer.suggestedName.contains(QLatin1Char('/')));
     QCOMPARE(QFile::exists(saved), userSaves);
     if (userSaves) {
         QCOMPARE(pdfPageCount(saved), 1);
         QVERIFY(pdfText(saved).contains(QStringLiteral("Test Twin 780")));
     }
-    QVERIFY(!QFile::exists(bench.printerOutput()));
+}
+
+void ChartCommandsTest::pausedPrinter_data() {
+    QTest::addColumn<ChartKind>("kind");
+    QTest::addColumn<QString>("aircraft");
+
+    QTest::newRow("flexible") << ChartKind::Flexible << QString("twin");
+    QTest::newRow("rigid") << ChartKind::Rigid << QString("twin");
+    QTest::newRow("rigid, failing") << ChartKind::Rigid << QString("huge single");
+}
+
+void ChartCommandsTest::pausedPrinter() {
+    QFETCH(ChartKind, kind);
+    QFETCH(QString, aircraft);
+    Bench bench;
+    bench.printers.state = {PrinterState::Condition::Paused, QStringLiteral("Plan Room")};
+    bool printedBeforeTheNotice = false;
+    bench.messages.whileShown = [&] {
+        printedBeforeTheNotice = QFile::exists(bench.printerOutput());
+    };
+    typeAircraft(bench.input, aircraftNamed(aircraft));
+
+    bench.print(kind);
+
+    QCOMPARE(bench.messages.shown.size(), std::size_t{2});
+    QVERIFY(bench.messages.shown[0].kind == Kind::Confirm);
+    const FakeMessageBoxes::Shown& box = bench.messages.shown[1];
+    QCOMPARE(box.title, chartTitle(kind));
+    if (aircraft != QLatin1String("twin")) {
+        // Nothing was sent, so nothing waits: the failure alone is told.
+        QVERIFY(box.kind == Kind::Error);
+        QCOMPARE(box.text, kInvalidData);
+        QVERIFY(!QFile::exists(bench.printerOutput()));
+        return;
+    }
+    // The page goes to the paused printer's queue, and the user is told it
+    // waits there once it is on its way.
+    QCOMPARE(pdfPageCount(bench.printerOutput()), 1);
+    QVERIFY(printedBeforeTheNotice);
+    QVERIFY(box.kind == Kind::Warning);
+    for (const QString& words :
+         {QStringLiteral("\"Plan Room\""), QStringLiteral("paused"), QStringLiteral("queue")}) {
+        QVERIFY2(box.text.contains(words), qPrintable(box.text));
+    }
 }
 
 PAVECHART_APP_TEST_MAIN(ChartCommandsTest)

@@ -14,11 +14,12 @@ namespace pavechart {
 // title and text, and answered from the fields below.
 class FakeMessageBoxes : public MessageBoxes {
 public:
-    enum class Kind { Warning, Confirm, Error, NoPrinter };
+    enum class Kind { Warning, Confirm, Error, OfferPdf };
     struct Shown {
         Kind kind;
         QString title;
         QString text;
+        QString suggestedName;  // of the PDF file offered, or empty
     };
 
     void warning(QWidget*, const QString& title, const QString& text) override {
@@ -31,9 +32,9 @@ public:
     void error(QWidget*, const QString& title, const QString& text) override {
         record(Kind::Error, title, text);
     }
-    std::optional<QString> noPrinter(QWidget*, const QString& title,
-                                     const QString& suggestedName) override {
-        record(Kind::NoPrinter, title, suggestedName);
+    std::optional<QString> offerPdf(QWidget*, const QString& title, const QString& reason,
+                                    const QString& suggestedName) override {
+        record(Kind::OfferPdf, title, reason, suggestedName);
         return pdfPathAnswer;
     }
 
@@ -52,8 +53,9 @@ public:
     std::function<void()> whileShown;
 
 private:
-    void record(Kind kind, const QString& title, const QString& text) {
-        shown.push_back({kind, title, text});
+    void record(Kind kind, const QString& title, const QString& text,
+                const QString& suggestedName = {}) {
+        shown.push_back({kind, title, text, suggestedName});
         if (whileShown) whileShown();
     }
 };
