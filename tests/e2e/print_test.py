@@ -11,22 +11,43 @@ default, and the PDFs that come out are read back.
 - The rigid chart, confirmed: exactly one job and one page since the cancel,
   so that neither the cancel nor the failure left anything behind.
 
+Then the print system's faults, each also read by the probe (what the print
+commands make of the default printer: its state and the user's message):
+- The queue rejects jobs: the rigid chart is not sent; the box offers the
+  page as a PDF file, which is saved through the file dialog.
+- The queue is paused: the flexible chart's job waits in the queue and the
+  user is told so; resumed, the queue prints it.
+- The print service is stopped (when this test started it): the box offers
+  the PDF file, and the user declines in the file dialog. The service is
+  started again and the queue is ready as before.
+
 Must run as root (it sets up the print service). Usage:
-print_test.py --app BINARY [--artifacts DIR]
+print_test.py --app BINARY --probe PROBE [--artifacts DIR]
 """
 
 import argparse
 import os
 import shutil
+import subprocess
 import sys
 import tempfile
+import time
 
 # The helper modules are read from the source tree; no compiled copies are
 # left beside them.
 sys.dont_write_bytecode = True
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 
-from desktop import Application, Desktop, E2EFailure, XServer, log, main_guard, require_tools  # noqa: E402
+from desktop import (  # noqa: E402
+    Application,
+    Desktop,
+    E2EFailure,
+    XServer,
+    log,
+    main_guard,
+    require_tools,
+    wait_for,
+)
 from inputwindow import (  # noqa: E402
     FLEXIBLE_TITLE,
     HEAVY_SINGLE,
@@ -39,7 +60,7 @@ from inputwindow import (  # noqa: E402
     answer,
     expect_no_window,
 )
-from printservice import PrintService, pdf_pages, pdf_text  # noqa: E402
+from printservice import QUEUE, PrintService, pdf_pages, pdf_text  # noqa: E402
 
 FLEXIBLE_TITLES = [
     "Flexible Pavement Design & Evaluation Chart",
@@ -53,6 +74,9 @@ RIGID_TITLES = [
 # its tires 147 cm apart along the travel and 140 cm across.
 AIRCRAFT_TEXTS = [TWIN_TANDEM.name, "47.5", "1.38", "1470 mm", "1400 mm", "1700", "900"]
 DRAFT_NAME = "Draft Name"
+SAVE_PDF_TITLE = "Save Chart as PDF"
+# How long a job on the paused queue is watched for not printing.
+PAUSE_WATCH = 3.0
 
 
 def error_box(desktop):
@@ -82,7 +106,7 @@ def check_pdf(path, titles, artifacts, name):
     log(f"{name}: one page with the titles and the aircraft")
 
 
-def scenario(service, desktop, app, artifacts):
+def scenario(service, probe, home, desktop, app, artifacts):
     window = desktop.wait_window(INPUT_TITLE)
     ui = InputWindow(desktop, window, desktop.server.dpi)
     ui.park_pointer()
@@ -129,23 +153,120 @@ def scenario(service, desktop, app, artifacts):
         raise E2EFailure("a cancelled or failed print left a PDF")
     check_pdf(rigid, RIGID_TITLES, artifacts, "rigid.pdf")
 
+    printing_faults(service, probe, home, desktop, ui, artifacts)
+
     ui.click_button("cmdExit")
     status = app.wait_exit()
     if status != 0:
         raise E2EFailure(f"the application ended with status {status} after Exit, expected 0")
 
 
+class Probe:
+    """What the print commands make of the default printer, asked by the
+    probe binary with the application's environment: (state, message)."""
+
+    def __init__(self, binary, env):
+        self.binary = binary
+        self.env = dict(os.environ, QT_QPA_PLATFORM="offscreen")
+        for name, value in env.items():
+            if value is None:
+                self.env.pop(name, None)
+            else:
+                self.env[name] = value
+
+    def expect(self, state, *words):
+        result = subprocess.run(
+            [self.binary], env=self.env, stdin=subprocess.DEVNULL, stdout=subprocess.PIPE,
+            stderr=subprocess.PIPE, timeout=60,
+        )
+        if result.returncode != 0:
+            raise E2EFailure(f"the probe failed: {result.stderr.decode(errors='replace')}")
+        got, printer, message = (result.stdout.decode().split("\n") + ["", ""])[:3]
+        if got != state:
+            raise E2EFailure(f"the print system's state read as {got!r}, expected {state!r}")
+        missing = [w for w in words if w not in message]
+        if missing:
+            raise E2EFailure(f"state {state}: the message {message!r} lacks {missing}")
+        log(f"state {state} of {printer or 'no printer'}: {message or 'no message'}")
+        return printer
+
+
+def save_offered_pdf(desktop, title, path):
+    """Answers the box that offers a PDF file with Save, and the file dialog
+    with `path`. The box must be that offer: Return on any other box opens no
+    file dialog."""
+    answer(desktop, title, "Return")
+    desktop.wait_window(SAVE_PDF_TITLE)
+    desktop.type(path)
+    desktop.key("Return")
+    desktop.wait_no_window(SAVE_PDF_TITLE)
+    wait_for(f"the PDF file {path}", lambda: os.path.exists(path), 30.0)
+
+
+def printing_faults(service, probe, home, desktop, ui, artifacts):
+    if probe.expect("ready") != QUEUE:
+        raise E2EFailure(f"the default printer is not the test's queue {QUEUE}")
+    named = f'"{QUEUE}"'
+
+    # A queue that rejects jobs would lose the page: nothing is sent, and
+    # the page is saved as a PDF file instead.
+    service.reject_jobs()
+    probe.expect("not-accepting", named, "not accepting")
+    jobs = service.jobs()
+    ui.click_button("cmdPrintRigidCht")
+    answer(desktop, PRINT_TITLE, "Return")
+    saved = os.path.join(home, "rejected queue.pdf")
+    save_offered_pdf(desktop, RIGID_TITLE, saved)
+    check_pdf(saved, RIGID_TITLES, artifacts, "rejected-saved.pdf")
+    if service.jobs() - jobs:
+        raise E2EFailure("a job reached the queue that rejects jobs")
+    service.reject_jobs(False)
+
+    # A paused queue keeps the job, and the user is told that it waits.
+    service.pause()
+    probe.expect("paused", named, "paused", "queue")
+    jobs, pdfs = service.jobs(), service.pdfs()
+    ui.click_button("cmdPrintFlexCht")
+    answer(desktop, PRINT_TITLE, "Return")
+    desktop.wait_window(FLEXIBLE_TITLE)
+    job = wait_for("the job on the paused queue", lambda: sorted(service.jobs() - jobs), 30.0)[0]
+    answer(desktop, FLEXIBLE_TITLE, "Return")
+    time.sleep(PAUSE_WATCH)
+    if job in service.finished_jobs() or service.pdfs() - pdfs:
+        raise E2EFailure(f"job {job} printed while its queue was paused")
+    service.pause(False)
+    _, resumed = service.wait_for_pdf(jobs, pdfs, error_box(desktop))
+    check_pdf(resumed, FLEXIBLE_TITLES, artifacts, "paused-then-resumed.pdf")
+
+    # The print service stopped: the PDF file is offered; declined here.
+    if not service.owns_scheduler():
+        log("the print service ran before this test and is not stopped: stopped state not tried")
+        return
+    service.stop_scheduler()
+    probe.expect("service-down", "print service", "not running")
+    ui.click_button("cmdPrintFlexCht")
+    answer(desktop, PRINT_TITLE, "Return")
+    answer(desktop, FLEXIBLE_TITLE, "Return")
+    answer(desktop, SAVE_PDF_TITLE, "Escape")
+    expect_no_window(desktop, FLEXIBLE_TITLE)
+    service.start_scheduler()
+    if probe.expect("ready") != QUEUE:
+        raise E2EFailure(f"the queue {QUEUE} is not the default after the service restarted")
+
+
 def main():
     parser = argparse.ArgumentParser(description=__doc__.splitlines()[0])
     parser.add_argument("--app", required=True, help="the pavechart binary")
+    parser.add_argument("--probe", required=True, help="the printerstate_probe binary")
     parser.add_argument("--artifacts", help="directory for the PDFs and the application's output")
     args = parser.parse_args()
 
     def run():
         require_tools("Xvfb", "xdotool", "import", "lpstat", "lpadmin", "lpinfo", "cancel",
                       "pdfinfo", "pdftotext")
-        if not os.access(args.app, os.X_OK):
-            raise E2EFailure(f"no application binary at {args.app}")
+        for binary in (args.app, args.probe):
+            if not os.access(binary, os.X_OK):
+                raise E2EFailure(f"no binary at {binary}")
         artifacts = args.artifacts
         if artifacts:
             # Only this run's pictures and output: none left from an earlier one.
@@ -157,12 +278,13 @@ def main():
             # no PRINTER variable stands in for the system default.
             env = {"HOME": home, "PRINTER": None, "LPDEST": None}
             with PrintService() as service, XServer() as server:
+                probe = Probe(args.probe, env)
                 desktop = Desktop(server)
                 app = Application(args.app, server, os.path.join(home, "pavechart.log"), env)
                 try:
                     with app:
                         try:
-                            scenario(service, desktop, app, artifacts)
+                            scenario(service, probe, home, desktop, app, artifacts)
                         except E2EFailure:
                             if artifacts:
                                 desktop.save_png(

@@ -5,7 +5,9 @@ Needs root. Starts the scheduler when it is not running (and stops it again
 at the end); adds a queue on the cups-pdf backend whose PDFs go to a fresh
 directory, made the system default; at the end removes the queue, its
 settings and its directory and gives the default back to the printer that
-had it. Installs nothing: the packages come from scripts/ensure-packages.
+had it. On the way the queue can be made to reject jobs or be paused, and a
+scheduler started here can be stopped and started again. Installs nothing:
+the packages come from scripts/ensure-packages.
 """
 
 import glob
@@ -45,6 +47,7 @@ def scheduler_running():
 class PrintService:
     def __init__(self):
         self.started = None
+        self.stopped_here = False
         self.previous_default = None
         self.directory = None
         self.queue_added = False
@@ -64,15 +67,7 @@ class PrintService:
         if os.geteuid() != 0:
             raise E2EFailure("the print test must run as root: it sets up the print service")
         if not scheduler_running():
-            cupsd = shutil.which("cupsd") or "/usr/sbin/cupsd"
-            if not os.access(cupsd, os.X_OK):
-                raise E2EFailure("cupsd not found (package cups)")
-            log("starting the print service (cupsd -f)")
-            self.started = subprocess.Popen(
-                [cupsd, "-f"], stdin=subprocess.DEVNULL, stdout=subprocess.DEVNULL,
-                stderr=subprocess.DEVNULL, start_new_session=True,
-            )
-            wait_for("the print service to answer", scheduler_running, 30.0, interval=0.2)
+            self.start_scheduler()
 
         match = re.search(r"system default destination: (\S+)", run("lpstat", "-d", check=False))
         self.previous_default = match.group(1) if match else None
@@ -93,6 +88,41 @@ class PrintService:
         run("lpadmin", "-d", QUEUE)
         log(f"print queue {QUEUE} ({model}) is the default; PDFs go to {self.directory}")
 
+    def start_scheduler(self):
+        cupsd = shutil.which("cupsd") or "/usr/sbin/cupsd"
+        if not os.access(cupsd, os.X_OK):
+            raise E2EFailure("cupsd not found (package cups)")
+        log("starting the print service (cupsd -f)")
+        self.started = subprocess.Popen(
+            [cupsd, "-f"], stdin=subprocess.DEVNULL, stdout=subprocess.DEVNULL,
+            stderr=subprocess.DEVNULL, start_new_session=True,
+        )
+        self.stopped_here = False
+        wait_for("the print service to answer", scheduler_running, 30.0, interval=0.2)
+
+    def owns_scheduler(self):
+        """Whether the scheduler was started here, and so may be stopped."""
+        return self.started is not None
+
+    def stop_scheduler(self):
+        """Stops the scheduler that start() started; the queue and the
+        default stay in its settings for the next start_scheduler()."""
+        if not self.owns_scheduler():
+            raise E2EFailure("the print service was running before the test: not ours to stop")
+        log("stopping the print service")
+        stop_process(self.started, grace=10.0)
+        self.started = None
+        self.stopped_here = True
+        wait_for("the print service to stop", lambda: not scheduler_running(), 30.0)
+
+    def reject_jobs(self, reject=True):
+        log(f"print queue {QUEUE}: {'rejecting' if reject else 'accepting'} jobs")
+        run("cupsreject" if reject else "cupsaccept", QUEUE)
+
+    def pause(self, pause=True):
+        log(f"print queue {QUEUE}: {'paused' if pause else 'resumed'}")
+        run("cupsdisable" if pause else "cupsenable", QUEUE)
+
     @staticmethod
     def pdf_model():
         models = run("lpinfo", "-m", timeout=120).splitlines()
@@ -104,6 +134,12 @@ class PrintService:
         raise E2EFailure("no cups-pdf printer model (package printer-driver-cups-pdf)")
 
     def stop(self):
+        if self.stopped_here:
+            # Back up first: the queue is removed through the scheduler.
+            try:
+                self.start_scheduler()
+            except E2EFailure as failure:
+                log(f"the print service did not start again: {failure}")
         if self.queue_added:
             run("cancel", "-a", QUEUE, check=False)
             run("lpadmin", "-x", QUEUE, check=False)
