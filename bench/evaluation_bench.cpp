@@ -1,0 +1,70 @@
+// One full evaluation of the example 20-tire aircraft (examples/twenty-tire.json):
+// every weight, design thickness and allowable weight, and on the rigid
+// chart the origin check, next to the floor of the rigid chart's own
+// computation for the same aircraft.
+#include <benchmark/benchmark.h>
+
+#include <string>
+
+#include "aircraft/getinputs.h"
+#include "aircraft/loadlevels.h"
+#include "charts/rigid/rigidchartcalc.h"
+#include "evaluation/flexevaluation.h"
+#include "evaluation/rigidevaluation.h"
+
+namespace pavechart {
+namespace {
+
+AircraftData exampleTwentyTires() {
+    InputTexts texts;
+    texts[1] = "Example 20-tire gear";
+    texts[2] = "4000";
+    texts[3] = "2200";
+    texts[4] = "90";
+    texts[5] = "1.2";
+    texts[6] = "20";
+    int box = 7;
+    for (const char* x : {"0", "150", "300", "450", "600"}) {
+        for (const char* y : {"0", "80", "250", "330"}) {
+            texts[box++] = x;
+            texts[box++] = y;
+        }
+    }
+    AircraftData aircraft;
+    getinputs(aircraft, texts);
+    loadlevels(aircraft);
+    return aircraft;
+}
+
+void BM_RigidEvaluationTwentyTires(benchmark::State& state) {
+    const AircraftData aircraft = exampleTwentyTires();
+    for (auto _ : state)
+        benchmark::DoNotOptimize(evaluaterigid(aircraft, 80, 400));
+}
+BENCHMARK(BM_RigidEvaluationTwentyTires)->Unit(benchmark::kMillisecond);
+
+void BM_FlexibleEvaluationTwentyTires(benchmark::State& state) {
+    const AircraftData aircraft = exampleTwentyTires();
+    for (auto _ : state)
+        benchmark::DoNotOptimize(evaluateflexible(aircraft, 80, 900));
+}
+BENCHMARK(BM_FlexibleEvaluationTwentyTires)->Unit(benchmark::kMillisecond);
+
+// The origin check alone: the slab of the check and every point of the gear.
+void BM_OriginCheckTwentyTires(benchmark::State& state) {
+    const AircraftData aircraft = exampleTwentyTires();
+    for (auto _ : state)
+        benchmark::DoNotOptimize(origincheck(aircraft));
+}
+BENCHMARK(BM_OriginCheckTwentyTires)->Unit(benchmark::kMillisecond);
+
+// What the chart itself costs for the same aircraft.
+void BM_RigidChartCalcTwentyTires(benchmark::State& state) {
+    const AircraftData aircraft = exampleTwentyTires();
+    for (auto _ : state)
+        benchmark::DoNotOptimize(rigidchartcalc(aircraft));
+}
+BENCHMARK(BM_RigidChartCalcTwentyTires)->Unit(benchmark::kMillisecond);
+
+}  // namespace
+}  // namespace pavechart
