@@ -1,42 +1,17 @@
 #include "app/tirecount.h"
 
-#include <limits>
+#include <string_view>
 
 #include "aircraft/aircraftdata.h"
-#include "numeric/failure.h"
-#include "numeric/numbertext.h"
 
 namespace pavechart {
 
-namespace {
-
-// The sign of the number in a text, for a count too large to read: the
-// number rule skips blanks, tabs and line feeds, so the sign is the first
-// other character.
-bool negative(const QString& text) {
-    for (const QChar c : text) {
-        if (c == u' ' || c == u'\t' || c == u'\n') continue;
-        return c == u'-';
-    }
-    return false;
-}
-
-}  // namespace
-
 double countFromText(const QString& text) {
-    try {
-        return numberFromText(text.toStdString());
-    } catch (const RunTimeFailure&) {
-        const double inf = std::numeric_limits<double>::infinity();
-        return negative(text) ? -inf : inf;
-    }
+    return countFromText(std::string_view(text.toStdString()));
 }
 
 CountProblem countProblem(const QString& countText) {
-    if (countText.isEmpty()) return CountProblem::Missing;
-    const double count = countFromText(countText);
-    if (count < 1 || count > kMaxTires) return CountProblem::OutOfRange;
-    return CountProblem::None;
+    return countProblem(std::string_view(countText.toStdString()));
 }
 
 bool tireInUse(int tire, const QString& countText) {

@@ -10,7 +10,6 @@
 #include <QByteArray>
 #include <QGuiApplication>
 #include <QJsonDocument>
-#include <QSaveFile>
 #include <QString>
 #include <QStringList>
 #include <QtGlobal>
@@ -23,6 +22,7 @@
 #include "cli/chartdrawing.h"
 #include "cli/options.h"
 #include "files/aircraftfile.h"
+#include "files/outputfile.h"
 
 namespace {
 
@@ -51,10 +51,10 @@ void printError(const QString& line) {
     std::fprintf(stderr, "pavechart-render: %s\n", line.toUtf8().constData());
 }
 
-// Writes the whole output or reports why not. A file is replaced only once
-// it is complete, so a failed write never leaves half an output behind.
-bool writeOutput(const QString& path, const QByteArray& bytes) {
-    if (path.isEmpty()) {
+// Writes the whole output or reports why not. What a file output may and may
+// not replace is the aircraft-file layer's rule, shared with the window.
+bool writeOutput(const Options& options, const QByteArray& bytes) {
+    if (options.outputPath.isEmpty()) {
         const bool written = std::fwrite(bytes.constData(), 1, static_cast<size_t>(bytes.size()),
                                          stdout) == static_cast<size_t>(bytes.size());
         if (std::fflush(stdout) != 0 || !written) {
@@ -63,13 +63,10 @@ bool writeOutput(const QString& path, const QByteArray& bytes) {
         }
         return true;
     }
-    QSaveFile file(path);
-    if (!file.open(QIODevice::WriteOnly) || file.write(bytes) != bytes.size() || !file.commit()) {
-        printError(QStringLiteral("%1: cannot be written (%2)")
-                       .arg(oneLine(path), oneLine(file.errorString())));
-        return false;
-    }
-    return true;
+    const QString problem =
+        writeOutputFile(options.outputPath, bytes, QStringList{options.aircraftPath});
+    if (!problem.isEmpty()) printError(problem);
+    return problem.isEmpty();
 }
 
 void reportFailure(const Options& options, const ChartFailure& f) {
@@ -79,12 +76,22 @@ void reportFailure(const Options& options, const ChartFailure& f) {
                         QLatin1String(pavechart::failureKindName(f.kind)), oneLine(f.detail)));
 }
 
+// A chart whose command failed where the aircraft record failed has the same
+// cause: it is reported once, with the record.
+bool sameCause(const ChartFailure& a, const ChartFailure& b) {
+    return a.kind == b.kind && a.detail == b.detail;
+}
+
 int runChartData(const Options& options, const AircraftFile& aircraft) {
     const ChartDataResult result = chartData(aircraft.texts, options.charts);
-    for (const ChartFailure& f : result.failures)
+    const ChartFailure* record = nullptr;
+    for (const ChartFailure& f : result.failures) {
+        if (record && sameCause(*record, f)) continue;
+        if (f.key == QLatin1String("aircraft")) record = &f;
         reportFailure(options, f);
+    }
     const QByteArray json = QJsonDocument(result.data).toJson(QJsonDocument::Indented);
-    if (!writeOutput(options.outputPath, json)) return kExitUnusable;
+    if (!writeOutput(options, json)) return kExitUnusable;
     return result.failures.empty() ? 0 : kExitChartFailed;
 }
 
@@ -114,7 +121,7 @@ int runDrawing(const Options& options, const AircraftFile& aircraft) {
     // A display list shows where the chart stopped; a half-drawn picture
     // would only look like a result, so a failed file is not written at all.
     const bool write = options.format == OutputFormat::Ops || !result.failure;
-    if (write && !writeOutput(options.outputPath, result.bytes)) return kExitUnusable;
+    if (write && !writeOutput(options, result.bytes)) return kExitUnusable;
     return result.failure ? kExitChartFailed : 0;
 }
 
@@ -126,9 +133,19 @@ int run(const Options& options) {
                            "redirect standard output"));
         return kExitUnusable;
     }
+    // Nothing is computed for an output that could not be written anyway.
+    if (!options.outputPath.isEmpty()) {
+        const QString problem =
+            outputFileProblem(options.outputPath, QStringList{options.aircraftPath});
+        if (!problem.isEmpty()) {
+            printError(problem);
+            return kExitUnusable;
+        }
+    }
     AircraftFile aircraft;
     try {
         aircraft = readAircraftFile(options.aircraftPath);
+        checkTireCount(aircraft, options.aircraftPath);
     } catch (const AircraftFileError& error) {
         printError(error.line());
         return kExitUnusable;

@@ -1,7 +1,10 @@
 #include "files/aircraftfile.h"
 
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
 #include <QFile>
-#include <QFileInfo>
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
@@ -9,10 +12,15 @@
 #include <QJsonValue>
 #include <QStringList>
 #include <array>
+#include <cerrno>
 #include <charconv>
 #include <cmath>
+#include <cstring>
 #include <system_error>
 #include <utility>
+
+#include "aircraft/tirecount.h"
+#include "files/jsonstrictness.h"
 
 namespace pavechart::files {
 namespace {
@@ -147,6 +155,7 @@ public:
             }
             result.texts[n] = v.toString().toStdString();
         }
+        result.typed = true;
         return result;
     }
 
@@ -207,6 +216,7 @@ public:
                 boxText(xy.at(1), QStringLiteral("%1[1] (y of tire %2)").arg(field).arg(k),
                         QStringLiteral("cm"));
         }
+        result.tiresListed = static_cast<int>(pairs.size());
         result.source = optionalString(object, QLatin1String(kSourceKey));
         result.notes = optionalString(object, QLatin1String(kNotesKey));
         return result;
@@ -225,6 +235,9 @@ public:
             error(kDocument,
                   QStringLiteral("expected one JSON object, got %1")
                       .arg(doc.isArray() ? QStringLiteral("an array") : QStringLiteral("nothing")));
+        }
+        if (const auto problem = jsonStrictnessProblem(contents)) {
+            error(problem->field, problem->problem);
         }
         const QJsonObject object = doc.object();
         if (object.contains(QLatin1String(kBoxesKey))) return typed(object);
@@ -265,28 +278,63 @@ AircraftFile parseAircraftFile(const QByteArray& contents, const QString& file) 
 
 AircraftFile readAircraftFile(const QString& path) {
     const Parser parser(path);
-    if (QFileInfo(path).isDir()) {
+    const auto cannotRead = [&](const QString& why) {
+        parser.error(kFile, QStringLiteral("cannot be read (%1); expected a readable aircraft "
+                                           "file (JSON)")
+                                .arg(why));
+    };
+    // O_NONBLOCK: opening a FIFO for reading would otherwise wait for a
+    // writer, perhaps for ever, before its kind could even be checked.
+    const int fd = ::open(QFile::encodeName(path).constData(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
+    if (fd < 0) cannotRead(QString::fromLocal8Bit(std::strerror(errno)));
+    QFile file;
+    if (!file.open(fd, QIODevice::ReadOnly, QFileDevice::AutoCloseHandle)) {
+        ::close(fd);
+        cannotRead(file.errorString());
+    }
+    struct stat status {};
+    if (::fstat(fd, &status) != 0) cannotRead(QString::fromLocal8Bit(std::strerror(errno)));
+    if (S_ISDIR(status.st_mode)) {
         parser.error(kFile, QStringLiteral("cannot be read: it is a directory; expected an "
                                            "aircraft file (JSON)"));
     }
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly)) {
-        parser.error(kFile, QStringLiteral("cannot be read (%1); expected a readable aircraft "
-                                           "file (JSON)")
-                                .arg(file.errorString()));
+    if (!S_ISREG(status.st_mode)) {
+        parser.error(kFile, QStringLiteral("cannot be read: it is %1, not a regular file; "
+                                           "expected an aircraft file (JSON)")
+                                .arg(S_ISFIFO(status.st_mode)   ? QStringLiteral("a FIFO")
+                                     : S_ISSOCK(status.st_mode) ? QStringLiteral("a socket")
+                                                                : QStringLiteral("a device")));
     }
     const QByteArray contents = file.read(kMaxAircraftFileBytes + 1);
-    if (file.error() != QFileDevice::NoError) {
-        parser.error(kFile, QStringLiteral("cannot be read (%1); expected a readable aircraft "
-                                           "file (JSON)")
-                                .arg(file.errorString()));
-    }
+    if (file.error() != QFileDevice::NoError) cannotRead(file.errorString());
     if (contents.size() > kMaxAircraftFileBytes) {
         parser.error(kFile, QStringLiteral("too large; expected an aircraft file of at most %1 "
                                            "bytes")
                                 .arg(kMaxAircraftFileBytes));
     }
     return parser.parse(contents);
+}
+
+void checkTireCount(const AircraftFile& aircraft, const QString& file) {
+    const QString field =
+        aircraft.typed ? QStringLiteral("boxes[5] (Text6)") : QLatin1String(kNumberKeys[4].key);
+    const std::string& text = aircraft.texts[6];
+    const CountProblem problem = countProblem(text);
+    if (problem != CountProblem::None) {
+        throw AircraftFileError(
+            file, field,
+            QStringLiteral("%1 (the file gives \"%2\")")
+                .arg(QLatin1String(countProblemMessage(problem)), QString::fromStdString(text)));
+    }
+    const int tires = tiresOfCount(countFromText(text));
+    if (!aircraft.typed && tires > aircraft.tiresListed) {
+        throw AircraftFileError(
+            file, field,
+            QStringLiteral("%1 tires to chart, but tires_cm gives %2 [x, y] pairs; expected a "
+                           "pair for every tire")
+                .arg(tires)
+                .arg(aircraft.tiresListed));
+    }
 }
 
 }  // namespace pavechart::files

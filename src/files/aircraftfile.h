@@ -29,6 +29,9 @@
 //
 // Typed form: "boxes", an array of exactly 46 strings, the texts of Text1 to
 // Text46, and no other key.
+//
+// Stricter than JSON readers are: a key given twice in one object and a raw
+// control character inside a string are refused, naming the field.
 namespace pavechart::files {
 
 // Largest aircraft file read, in bytes. An aircraft is a few hundred bytes;
@@ -60,13 +63,23 @@ struct AircraftFile {
     InputTexts texts;    // Text1 .. Text46, UTF-8
     std::string source;  // UTF-8, empty when the file gives none
     std::string notes;
+    bool typed = false;   // read from the typed form ("boxes")
+    int tiresListed = 0;  // described form: the [x, y] pairs in tires_cm
 
     const std::string& name() const { return texts[1]; }
 };
 
 // Reads the file at `path` (at most kMaxAircraftFileBytes). Throws
-// AircraftFileError when it cannot be read or is not a valid aircraft file.
+// AircraftFileError when it cannot be read, is not a regular file (a FIFO is
+// refused without waiting for a writer) or is not a valid aircraft file.
 AircraftFile readAircraftFile(const QString& path);
+
+// Refuses a tire count the input window would refuse, with the window's own
+// reason, and (described form) a count that needs more tires than tires_cm
+// lists, whose missing tires would silently stand at the origin. The charts
+// need this; opening a file to edit it does not. Throws AircraftFileError
+// naming tire_count (or boxes[5] in the typed form).
+void checkTireCount(const AircraftFile& aircraft, const QString& file);
 
 // Parses the contents of an aircraft file; `file` only names it in errors.
 // Throws AircraftFileError.

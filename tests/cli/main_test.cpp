@@ -269,21 +269,21 @@ TEST_P(FailingCharts, GiveErrorObjectsAndExitStatusOne) {
         EXPECT_TRUE(top.contains(key)) << key;
         EXPECT_FALSE(top.value(key).toObject().contains("error")) << key;
     }
-    // One line per failed part on standard error, naming the file.
-    EXPECT_EQ(run.err.count('\n'), static_cast<qsizetype>(GetParam().failed.size()))
-        << run.err.toStdString();
+    // One line per cause on standard error, naming the file: charts that
+    // fail because the record failed are not reported again.
+    expectOneLine(run.err);
     EXPECT_TRUE(run.err.contains(data(GetParam().file).toUtf8()));
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Files, FailingCharts,
-    ::testing::Values(
-        FailingChart{
-            "tire-count-zero.json", {"aircraft", "flexible", "rigid"}, {}, "division by zero"},
-        FailingChart{
-            "zero-pressure.json", {"aircraft", "flexible", "rigid"}, {}, "division by zero"},
-        FailingChart{
-            "heavy-single-wheel.json", {"flexible"}, {"aircraft", "rigid"}, "division by zero"}));
+INSTANTIATE_TEST_SUITE_P(Files, FailingCharts,
+                         ::testing::Values(FailingChart{"zero-pressure.json",
+                                                        {"aircraft", "flexible", "rigid"},
+                                                        {},
+                                                        "division by zero"},
+                                           FailingChart{"heavy-single-wheel.json",
+                                                        {"flexible"},
+                                                        {"aircraft", "rigid"},
+                                                        "division by zero"}));
 
 TEST(Render, AChartThatIsNotRequestedCannotFail) {
     const Outcome run = render({"--chart", "rigid", data("heavy-single-wheel.json")});

@@ -221,6 +221,14 @@ INSTANTIATE_TEST_SUITE_P(
         BadFile{"SourceNumber", withExtra(R"("source": 1)"), "source"},
         BadFile{"NotesArray", withExtra(R"("notes": ["a"])"), "notes"},
         BadFile{"SourceBesideBoxes", R"({"boxes": [], "source": "a"})", "boxes"},
+        BadFile{"DuplicateKey", describedWith("tire_count", R"(2, "tire_count": 3)"),
+                "tire_count"},
+        BadFile{"DuplicateKeyWrittenWithAnEscape", withExtra(R"("n\u0061me": "B")"), "name"},
+        BadFile{"DuplicateKeyInANestedObject",
+                describedWith("tires_cm", R"([{"x": 0, "x": 1}])"), "tires_cm[0].x"},
+        BadFile{"RawNulInName", describedWith("name", std::string("\"A\0B\"", 5)), "name"},
+        BadFile{"RawLineFeedInABox", boxesOf(46, "\"9\n5\""), "boxes[3]"},
+        BadFile{"RawControlInAKey", withExtra("\"bad\x01key\": 1"), "bad\x01key"},
         BadFile{"NumberOutOfRange", describedWith("max_weight_kn", "1e400"), "(document)"}),
     ByLabel());
 
