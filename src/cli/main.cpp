@@ -20,6 +20,7 @@
 #include "charts/qt/qttextmetrics.h"
 #include "cli/chartdata.h"
 #include "cli/chartdrawing.h"
+#include "cli/evaluationjson.h"
 #include "cli/options.h"
 #include "files/aircraftfile.h"
 #include "files/outputfile.h"
@@ -95,6 +96,14 @@ int runChartData(const Options& options, const AircraftFile& aircraft) {
     return result.failures.empty() ? 0 : kExitChartFailed;
 }
 
+int runEvaluation(const Options& options, const AircraftFile& aircraft) {
+    const EvaluationResult result = evaluationJson(aircraft.texts, options.chart, options.pavement);
+    if (result.failure) reportFailure(options, *result.failure);
+    const QByteArray json = QJsonDocument(result.data).toJson(QJsonDocument::Indented);
+    if (!writeOutput(options, json)) return kExitUnusable;
+    return result.failure ? kExitChartFailed : 0;
+}
+
 pavechart::ExportFormat exportFormat(OutputFormat format) {
     if (format == OutputFormat::Pdf) return pavechart::ExportFormat::Pdf;
     if (format == OutputFormat::Svg) return pavechart::ExportFormat::Svg;
@@ -150,6 +159,7 @@ int run(const Options& options) {
         printError(error.line());
         return kExitUnusable;
     }
+    if (options.format == OutputFormat::Evaluation) return runEvaluation(options, aircraft);
     return options.format == OutputFormat::Json ? runChartData(options, aircraft)
                                                 : runDrawing(options, aircraft);
 }

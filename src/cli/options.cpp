@@ -25,6 +25,9 @@ const char* const kDescription =
     "  pdf   the paper layout of one chart on one page, as the printer gets it\n"
     "  svg   the drawing of one chart on the chosen device\n"
     "  png   the same as an image at --dpi dots per inch\n"
+    "  evaluation  the exact reading of one pavement on one chart: --chart flexible\n"
+    "        with --strength S (kN) and --thickness t (mm), or --chart rigid with\n"
+    "        --modulus K (MPa/m) and --thickness h (mm)\n"
     "\n"
     "The drawing formats (ops, pdf, svg, png) draw one chart: --chart flexible or\n"
     "--chart rigid is required. --device defaults to screen for ops, svg and png;\n"
@@ -79,8 +82,34 @@ const char* formatName(OutputFormat format) {
             return "svg";
         case OutputFormat::Png:
             return "png";
+        case OutputFormat::Evaluation:
+            return "evaluation";
     }
     return "?";
+}
+
+// The chart and pavement of an evaluation; returns why they cannot be used.
+QString evaluationOptions(const QCommandLineParser& parser, const QCommandLineOption& chartOption,
+                          const QCommandLineOption* const (&pavement)[3], Options& options) {
+    const std::optional<ChartKind> chart =
+        choose<ChartKind>(parser.value(chartOption),
+                          {{"flexible", ChartKind::Flexible}, {"rigid", ChartKind::Rigid}});
+    if (!parser.isSet(chartOption) || !chart) {
+        return QStringLiteral(
+            "--format evaluation reads one chart: add --chart flexible or "
+            "--chart rigid");
+    }
+    options.chart = *chart;
+    QString texts[3];
+    const QString* given[3] = {};
+    for (int i = 0; i < 3; ++i) {
+        if (parser.isSet(*pavement[i])) {
+            texts[i] = parser.value(*pavement[i]);
+            given[i] = &texts[i];
+        }
+    }
+    return readPavementOptions(*chart, PavementOptions{given[0], given[1], given[2]},
+                               options.pavement);
 }
 
 }  // namespace
@@ -101,7 +130,7 @@ CommandLine parseCommandLine(const QStringList& arguments) {
                                           QStringLiteral("screen or paper (not json)."),
                                           QStringLiteral("device"));
     const QCommandLineOption formatOption(QStringLiteral("format"),
-                                          QStringLiteral("json, ops, pdf, svg or png."),
+                                          QStringLiteral("json, ops, pdf, svg, png or evaluation."),
                                           QStringLiteral("format"));
     const QCommandLineOption pageOption(
         QStringLiteral("page"), QStringLiteral("a4 (default) or letter."), QStringLiteral("page"));
@@ -113,8 +142,19 @@ CommandLine parseCommandLine(const QStringList& arguments) {
     const QCommandLineOption outputOption(
         QStringList{QStringLiteral("o"), QStringLiteral("output")},
         QStringLiteral("Write to OUT instead of standard output."), QStringLiteral("OUT"));
+    const QCommandLineOption strengthOption(
+        QStringLiteral("strength"),
+        QStringLiteral("Subgrade bearing strength S, kN (evaluation, flexible)."),
+        QStringLiteral("S"));
+    const QCommandLineOption modulusOption(
+        QStringLiteral("modulus"), QStringLiteral("Bearing modulus K, MPa/m (evaluation, rigid)."),
+        QStringLiteral("K"));
+    const QCommandLineOption thicknessOption(
+        QStringLiteral("thickness"), QStringLiteral("Pavement or slab thickness, mm (evaluation)."),
+        QStringLiteral("t"));
     for (const QCommandLineOption* option :
-         {&chartOption, &deviceOption, &formatOption, &pageOption, &dpiOption, &outputOption}) {
+         {&chartOption, &deviceOption, &formatOption, &pageOption, &dpiOption, &outputOption,
+          &strengthOption, &modulusOption, &thicknessOption}) {
         parser.addOption(*option);
     }
     parser.addPositionalArgument(QStringLiteral("AIRCRAFT.json"),
@@ -139,22 +179,49 @@ CommandLine parseCommandLine(const QStringList& arguments) {
 
     Options options;
     if (parser.isSet(formatOption)) {
-        const std::optional<OutputFormat> format =
-            choose<OutputFormat>(parser.value(formatOption), {{"json", OutputFormat::Json},
-                                                              {"ops", OutputFormat::Ops},
-                                                              {"pdf", OutputFormat::Pdf},
-                                                              {"svg", OutputFormat::Svg},
-                                                              {"png", OutputFormat::Png}});
+        const std::optional<OutputFormat> format = choose<OutputFormat>(
+            parser.value(formatOption), {{"json", OutputFormat::Json},
+                                         {"ops", OutputFormat::Ops},
+                                         {"pdf", OutputFormat::Pdf},
+                                         {"svg", OutputFormat::Svg},
+                                         {"png", OutputFormat::Png},
+                                         {"evaluation", OutputFormat::Evaluation}});
         if (!format) {
-            return refuse(badValue("format", QStringLiteral("json, ops, pdf, svg or png"),
+            return refuse(badValue("format",
+                                   QStringLiteral("json, ops, pdf, svg, png or evaluation"),
                                    parser.value(formatOption)));
         }
         options.format = *format;
     }
-    const bool drawing = options.format != OutputFormat::Json;
+    const bool evaluation = options.format == OutputFormat::Evaluation;
+    const bool drawing = options.format != OutputFormat::Json && !evaluation;
     const QString format = QLatin1String(formatName(options.format));
 
-    if (!drawing) {
+    const QCommandLineOption* pavementOptions[] = {&strengthOption, &modulusOption,
+                                                   &thicknessOption};
+    if (evaluation) {
+        const QString refusal = evaluationOptions(parser, chartOption, pavementOptions, options);
+        if (!refusal.isEmpty()) return refuse(refusal);
+        for (const QCommandLineOption* option : {&deviceOption, &pageOption, &dpiOption}) {
+            if (parser.isSet(*option)) {
+                return refuse(
+                    QStringLiteral("--%1 does not apply to the evaluation format (see --help)")
+                        .arg(option->names().constFirst()));
+            }
+        }
+    } else {
+        for (const QCommandLineOption* option : pavementOptions) {
+            if (parser.isSet(*option)) {
+                return refuse(
+                    QStringLiteral("--%1 applies to --format evaluation only (see --help)")
+                        .arg(option->names().constFirst()));
+            }
+        }
+    }
+
+    if (evaluation) {
+        // Checked above.
+    } else if (!drawing) {
         if (parser.isSet(chartOption)) {
             const QString which = parser.value(chartOption);
             if (which == QLatin1String("flexible")) {

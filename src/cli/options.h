@@ -7,19 +7,22 @@
 #include "charts/drawingsurface.h"
 #include "charts/qt/chartexport.h"
 #include "cli/chartdata.h"
+#include "cli/evaluationjson.h"
 
 // The command line of pavechart-render:
 //
 //   pavechart-render [--chart flexible|rigid|both] [--device screen|paper]
 //                    [--format json|ops|pdf|svg|png] [--page a4|letter]
 //                    [--dpi N] [-o OUT] AIRCRAFT.json
+//   pavechart-render --chart flexible --format evaluation --strength S --thickness t AIRCRAFT.json
+//   pavechart-render --chart rigid --format evaluation --modulus K --thickness h AIRCRAFT.json
 //
 // Every option is checked against the format it goes with: an option that
 // would change nothing in the chosen output is refused rather than ignored,
 // so a command line never seems to ask for something it does not get.
 namespace pavechart::cli {
 
-enum class OutputFormat { Json, Ops, Pdf, Svg, Png };
+enum class OutputFormat { Json, Ops, Pdf, Svg, Png, Evaluation };
 
 struct Options {
     QString aircraftPath;
@@ -32,6 +35,7 @@ struct Options {
     Device device = Device::Screen;
     PageSize page = PageSize::A4;
     int dpi = 192;
+    PavementValues pavement;  // evaluation (of `chart`)
 };
 
 // What the command line asks for: run with the options, print the help or the
