@@ -18,10 +18,9 @@
 #include <string_view>
 
 #include "aircraft/aircraftdata.h"
+#include "charts/chartcatalogue.h"
 #include "charts/drawingsurface.h"
-#include "charts/flexible/flexchart.h"
 #include "charts/recordingsurface.h"
-#include "charts/rigid/rigidchart.h"
 #include "charts/textmetrics.h"
 #include "inputtexts.h"
 #include "numeric/failure.h"
@@ -53,14 +52,12 @@ void requireFinite(const SurfaceOp& op) {
     }
 }
 
-using Sequence = void (*)(DrawingSurface&, AircraftData&, const InputTexts&);
-
-void draw(Sequence sequence, bool screen, AircraftData& aircraft, const InputTexts& texts,
+void draw(ChartKind kind, Device device, AircraftData& aircraft, const InputTexts& texts,
           const TextMetrics& metrics) {
     RecordingSurface surface(metrics);
     try {
-        if (screen) surface.reset();
-        sequence(surface, aircraft, texts);
+        if (device == Device::Screen) surface.reset();
+        drawChart(surface, kind, device, aircraft, texts);
     } catch (const RunTimeFailure&) {
     }
     for (const SurfaceOp& op : surface.ops())
@@ -73,9 +70,9 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     const InputTexts texts = fuzz::splitTexts(data, size);
     const FixedMetrics metrics;
     AircraftData aircraft;
-    draw(flexchartscreen, true, aircraft, texts, metrics);
-    draw(flexchartpaper, false, aircraft, texts, metrics);
-    draw(rigidchartscreen, true, aircraft, texts, metrics);
-    draw(rigidchartpaper, false, aircraft, texts, metrics);
+    for (const ChartKind kind : {ChartKind::Flexible, ChartKind::Rigid}) {
+        for (const Device device : {Device::Screen, Device::Paper})
+            draw(kind, device, aircraft, texts, metrics);
+    }
     return 0;
 }

@@ -40,7 +40,7 @@ void screenOnWindow(benchmark::State& state, ChartKind chart) {
     for (auto _ : state) {
         WindowSurface window(metrics);
         AircraftData aircraft;
-        drawChart(chart, Device::Screen, window, aircraft, texts);
+        drawChart(window, chart, Device::Screen, aircraft, texts);
         benchmark::DoNotOptimize(window.picture());
     }
 }
@@ -51,7 +51,7 @@ void screenOnRecording(benchmark::State& state, ChartKind chart) {
     for (auto _ : state) {
         RecordingSurface recording(metrics);
         AircraftData aircraft;
-        drawChart(chart, Device::Screen, recording, aircraft, texts);
+        drawChart(recording, chart, Device::Screen, aircraft, texts);
         benchmark::DoNotOptimize(recording.ops().size());
     }
 }
@@ -62,7 +62,7 @@ void paperOnRecording(benchmark::State& state, ChartKind chart) {
     for (auto _ : state) {
         RecordingSurface recording(metrics);
         AircraftData aircraft;
-        drawChart(chart, Device::Paper, recording, aircraft, texts);
+        drawChart(recording, chart, Device::Paper, aircraft, texts);
         benchmark::DoNotOptimize(recording.ops().size());
     }
 }

@@ -21,7 +21,6 @@ namespace pavechart {
 
 namespace {
 
-const QString kInvalidData = QStringLiteral("Invalid Data - Please Check Input Data");
 const QString kPrintTitle = QStringLiteral("Print Design Chart");
 
 // Just right of the input window's buttons, twips from the screen's left.
@@ -34,14 +33,13 @@ struct CommandTexts {
 };
 
 CommandTexts textsOf(ChartKind kind) {
-    if (kind == ChartKind::Flexible) {
-        return {QStringLiteral("Flexible Design Chart"),
-                QStringLiteral("Print Flexible Design Chart"),
-                QStringLiteral("flexible-design-chart.pdf")};
-    }
-    return {QStringLiteral("Rigid Design Chart"), QStringLiteral("Print Rigid Design Chart"),
-            QStringLiteral("rigid-design-chart.pdf")};
+    const QString title = QString::fromLatin1(chartTitle(kind));
+    // The file name is the title in lower case with hyphens: flexible-design-chart.pdf.
+    return {title, QStringLiteral("Print ") + title,
+            title.toLower().replace(QLatin1Char(' '), QLatin1Char('-')) + QStringLiteral(".pdf")};
 }
+
+const QString kInvalidData = QString::fromLatin1(kInvalidDataMessage);
 
 // The paper size a PDF gets when there is no printer to ask.
 PageSize localPageSize() {
@@ -95,7 +93,7 @@ void ChartCommands::onScreen(ChartKind kind) {
     WindowSurface surface(metrics_, this);
     surface.reset();
     try {
-        drawChart(kind, Device::Screen, surface, input_->aircraft(), input_->texts());
+        drawChart(surface, kind, Device::Screen, input_->aircraft(), input_->texts());
     } catch (const RunTimeFailure&) {
         // What was drawn stays: a window already shown shows it behind the box.
         if (chartWindow_ != nullptr) chartWindow_->setPicture(surface.picture());
@@ -133,7 +131,7 @@ bool ChartCommands::printOn(QPrinter& printer, ChartKind kind, const InputTexts&
         // and nothing is left waiting in the print system for the next one.
         PaperSurface page(printer, metrics_);
         try {
-            drawChart(kind, Device::Paper, page, input_->aircraft(), boxes);
+            drawChart(page, kind, Device::Paper, input_->aircraft(), boxes);
         } catch (const RunTimeFailure&) {
             page.abort();
             messages_.error(input_, texts.title, kInvalidData);

@@ -4,7 +4,7 @@
 #include <QPointer>
 
 #include "aircraft/aircraftdata.h"
-#include "charts/chartframe.h"
+#include "charts/chartcatalogue.h"
 #include "charts/qt/windowsurface.h"
 
 class QPrinter;

@@ -1,11 +1,10 @@
 #pragma once
 
 #include "aircraft/aircraftdata.h"
+#include "charts/chartcatalogue.h"
 #include "charts/drawingsurface.h"
 
 namespace pavechart {
-
-enum class ChartKind { Flexible, Rigid };
 
 // The header box, the plot box and the two header dividers (boxes at pen
 // width 2, then pen width 1 for the lines and everything after).

@@ -19,10 +19,6 @@ inline constexpr int kSolid = 0;
 inline constexpr int kDash = 1;
 inline constexpr int kDot = 2;
 
-// Which layout a chart is drawn with: the chart window in twips, or the
-// printed page in millimetres.
-enum class Device { Screen, Paper };
-
 // One operation as a surface ran it: its name ("moveto", "line", "lineto",
 // "box", "fillbox", "ellipse", "printtext", "printnumber", "setdrawwidth",
 // "setdrawstyle", "setfontsize", "reset", "setpersistent", "setbackground",

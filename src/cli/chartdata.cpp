@@ -149,10 +149,11 @@ ChartDataResult chartData(const InputTexts& texts, ChartRequest request) {
     ChartDataResult result;
     addPart(result, "aircraft", "", [&] { return aircraftJson(levelledRecord(texts)); });
     if (request.flexible) {
-        addPart(result, "flexible", kFlexibleTitle, [&] { return flexibleJson(texts); });
+        addPart(result, "flexible", chartTitle(ChartKind::Flexible),
+                [&] { return flexibleJson(texts); });
     }
     if (request.rigid) {
-        addPart(result, "rigid", kRigidTitle, [&] { return rigidJson(texts); });
+        addPart(result, "rigid", chartTitle(ChartKind::Rigid), [&] { return rigidJson(texts); });
     }
     return result;
 }

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "aircraft/aircraftdata.h"
+#include "charts/chartcatalogue.h"
 #include "charts/flexible/flexchartcalc.h"
 #include "charts/rigid/rigidchartcalc.h"
 #include "numeric/failure.h"
@@ -16,11 +17,6 @@
 // strengths in kN, loads in N, pressures in MPa, moduli in MPa/m. Reals are
 // JSON numbers in their shortest form that reads back as the same double.
 namespace pavechart::cli {
-
-// The texts of the message box a chart command shows when it fails.
-inline constexpr const char* kInvalidDataMessage = "Invalid Data - Please Check Input Data";
-inline constexpr const char* kFlexibleTitle = "Flexible Design Chart";
-inline constexpr const char* kRigidTitle = "Rigid Design Chart";
 
 struct ChartRequest {
     bool flexible = true;

@@ -98,10 +98,6 @@ const char* chartKey(ChartKind chart) {
     return chart == ChartKind::Flexible ? "flexible" : "rigid";
 }
 
-const char* chartTitle(ChartKind chart) {
-    return chart == ChartKind::Flexible ? kFlexibleTitle : kRigidTitle;
-}
-
 const char* deviceName(Device device) {
     return device == Device::Screen ? "screen" : "paper";
 }
@@ -152,7 +148,7 @@ DrawingResult drawingOps(ChartKind chart, Device device, const InputTexts& texts
     try {
         // The screen command begins by making the chart window afresh.
         if (device == Device::Screen) surface.reset();
-        drawChart(chart, device, surface, aircraft, texts);
+        drawChart(surface, chart, device, aircraft, texts);
     } catch (const RunTimeFailure& failure) {
         result.failure = failureOf(failure, chart);
         error = errorLine(errorJson(failure, chartTitle(chart)));

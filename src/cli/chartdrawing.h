@@ -4,7 +4,7 @@
 #include <optional>
 
 #include "aircraft/aircraftdata.h"
-#include "charts/chartframe.h"
+#include "charts/chartcatalogue.h"
 #include "charts/drawingsurface.h"
 #include "charts/qt/chartexport.h"
 #include "charts/textmetrics.h"
@@ -16,8 +16,6 @@ namespace pavechart::cli {
 
 // "flexible" or "rigid": the chart's name on the command line and in JSON.
 const char* chartKey(ChartKind chart);
-// The title of the chart's failure message ("Flexible Design Chart", ...).
-const char* chartTitle(ChartKind chart);
 // "screen" or "paper".
 const char* deviceName(Device device);
 

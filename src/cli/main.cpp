@@ -73,7 +73,8 @@ bool writeOutput(const Options& options, const QByteArray& bytes) {
 void reportFailure(const Options& options, const ChartFailure& f) {
     const QString part = f.title.isEmpty() ? f.key : f.title;
     printError(QStringLiteral("%1: %2: %3 (%4: %5)")
-                   .arg(oneLine(options.aircraftPath), part, QLatin1String(kInvalidDataMessage),
+                   .arg(oneLine(options.aircraftPath), part,
+                        QLatin1String(pavechart::kInvalidDataMessage),
                         QLatin1String(pavechart::failureKindName(f.kind)), oneLine(f.detail)));
 }
 

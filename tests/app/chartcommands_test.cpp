@@ -25,7 +25,7 @@ namespace {
 
 const QString kInvalidData = QStringLiteral("Invalid Data - Please Check Input Data");
 
-QString chartTitle(ChartKind kind) {
+QString titleOf(ChartKind kind) {
     return kind == ChartKind::Flexible ? QStringLiteral("Flexible Design Chart")
                                        : QStringLiteral("Rigid Design Chart");
 }
@@ -197,7 +197,7 @@ void ChartCommandsTest::failingScreenChart() {
 
     QCOMPARE(bench.messages.shown.size(), std::size_t{1});
     QVERIFY(bench.messages.shown[0].kind == Kind::Error);
-    QCOMPARE(bench.messages.shown[0].title, chartTitle(kind));
+    QCOMPARE(bench.messages.shown[0].title, titleOf(kind));
     QCOMPARE(bench.messages.shown[0].text, kInvalidData);
     QVERIFY(earlier == nullptr);
     ChartWindow* window = bench.commands->chartWindow();
@@ -240,7 +240,7 @@ void ChartCommandsTest::printCancelDoesNothing() {
     QCOMPARE(bench.messages.shown.size(), std::size_t{1});
     QVERIFY(bench.messages.shown[0].kind == Kind::Confirm);
     QCOMPARE(bench.messages.shown[0].title, QStringLiteral("Print Design Chart"));
-    QCOMPARE(bench.messages.shown[0].text, QStringLiteral("Print ") + chartTitle(kind));
+    QCOMPARE(bench.messages.shown[0].text, QStringLiteral("Print ") + titleOf(kind));
     // Nothing read, drawn or printed.
     QVERIFY(bench.input.aircraft() == AircraftData{});
     QCOMPARE(bench.printers.asked, 0);
@@ -291,7 +291,7 @@ void ChartCommandsTest::failedPrintPrintsNothing() {
     QCOMPARE(bench.messages.shown.size(), std::size_t{2});
     QVERIFY(bench.messages.shown[0].kind == Kind::Confirm);
     QVERIFY(bench.messages.shown[1].kind == Kind::Error);
-    QCOMPARE(bench.messages.shown[1].title, chartTitle(kind));
+    QCOMPARE(bench.messages.shown[1].title, titleOf(kind));
     QCOMPARE(bench.messages.shown[1].text, kInvalidData);
     QVERIFY2(!QFile::exists(bench.printerOutput()), "a failed chart reached the printer");
 
@@ -376,14 +376,14 @@ void ChartCommandsTest::printedAsPdfInstead() {
     if (fails) {
         // The chart fails before the user is asked where to save it.
         QVERIFY(bench.messages.shown[1].kind == Kind::Error);
-        QCOMPARE(bench.messages.shown[1].title, chartTitle(kind));
+        QCOMPARE(bench.messages.shown[1].title, titleOf(kind));
         QCOMPARE(bench.messages.shown[1].text, kInvalidData);
         QVERIFY(!QFile::exists(saved));
         return;
     }
     const FakeMessageBoxes::Shown& offer = bench.messages.shown[1];
     QVERIFY(offer.kind == Kind::OfferPdf);
-    QCOMPARE(offer.title, chartTitle(kind));
+    QCOMPARE(offer.title, titleOf(kind));
     for (const QString& words : reasonSays) {
         QVERIFY2(offer.text.contains(words), qPrintable(offer.text));
     }
@@ -421,7 +421,7 @@ void ChartCommandsTest::pausedPrinter() {
     QCOMPARE(bench.messages.shown.size(), std::size_t{2});
     QVERIFY(bench.messages.shown[0].kind == Kind::Confirm);
     const FakeMessageBoxes::Shown& box = bench.messages.shown[1];
-    QCOMPARE(box.title, chartTitle(kind));
+    QCOMPARE(box.title, titleOf(kind));
     if (aircraft != QLatin1String("twin")) {
         // Nothing was sent, so nothing waits: the failure alone is told.
         QVERIFY(box.kind == Kind::Error);

@@ -322,7 +322,8 @@ struct KindCase {
 class ErrorKinds : public ::testing::TestWithParam<KindCase> {};
 
 TEST_P(ErrorKinds, AreNamedInTheErrorObject) {
-    const QJsonObject e = errorJson(RunTimeFailure(GetParam().kind, "somewhere"), kRigidTitle);
+    const QJsonObject e =
+        errorJson(RunTimeFailure(GetParam().kind, "somewhere"), "Rigid Design Chart");
     EXPECT_EQ(e.value("kind").toString(), QString::fromLatin1(GetParam().name));
     EXPECT_EQ(e.value("detail").toString(), QStringLiteral("somewhere"));
     EXPECT_EQ(e.value("title").toString(), QStringLiteral("Rigid Design Chart"));

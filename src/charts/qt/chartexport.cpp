@@ -14,11 +14,9 @@
 #include <stdexcept>
 #include <string>
 
-#include "charts/flexible/flexchart.h"
 #include "charts/qt/papersurface.h"
 #include "charts/qt/picturereplay.h"
 #include "charts/qt/windowsurface.h"
-#include "charts/rigid/rigidchart.h"
 
 namespace pavechart {
 
@@ -55,7 +53,7 @@ int pixels(double length) {
 Drawing screenDrawing(ChartKind chart, const InputTexts& texts, const TextMetrics& metrics) {
     WindowSurface window(metrics);
     AircraftData aircraft;
-    drawChart(chart, Device::Screen, window, aircraft, texts);
+    drawChart(window, chart, Device::Screen, aircraft, texts);
     return Drawing{window.picture(), kChartClientArea, kTwipsPerInch};
 }
 
@@ -69,7 +67,7 @@ Drawing paperDrawing(ChartKind chart, PageSize page, const InputTexts& texts,
     {
         PaperSurface paper(painter, layout, 1, metrics);
         AircraftData aircraft;
-        drawChart(chart, Device::Paper, paper, aircraft, texts);
+        drawChart(paper, chart, Device::Paper, aircraft, texts);
     }
     painter.end();
     drawing.picture.setBoundingRect(drawing.area.toAlignedRect());
@@ -156,7 +154,7 @@ QByteArray pdfOf(ChartKind chart, PageSize page, const InputTexts& texts,
         writer.setPageLayout(exportPageLayout(page));
         PaperSurface paper(writer, metrics);
         AircraftData aircraft;
-        drawChart(chart, Device::Paper, paper, aircraft, texts);
+        drawChart(paper, chart, Device::Paper, aircraft, texts);
         // A sequence that did not end its page did not finish the chart.
         if (!paper.ended()) throw std::runtime_error("the chart did not end its page");
     }
@@ -164,23 +162,6 @@ QByteArray pdfOf(ChartKind chart, PageSize page, const InputTexts& texts,
 }
 
 }  // namespace
-
-void drawChart(ChartKind chart, Device device, DrawingSurface& surface, AircraftData& aircraft,
-               const InputTexts& texts) {
-    if (chart == ChartKind::Flexible) {
-        if (device == Device::Screen) {
-            flexchartscreen(surface, aircraft, texts);
-        } else {
-            flexchartpaper(surface, aircraft, texts);
-        }
-    } else {
-        if (device == Device::Screen) {
-            rigidchartscreen(surface, aircraft, texts);
-        } else {
-            rigidchartpaper(surface, aircraft, texts);
-        }
-    }
-}
 
 QPageLayout exportPageLayout(PageSize page) {
     const QPageSize size(page == PageSize::Letter ? QPageSize::Letter : QPageSize::A4);

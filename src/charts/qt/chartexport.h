@@ -4,7 +4,7 @@
 #include <QPageLayout>
 
 #include "aircraft/aircraftdata.h"
-#include "charts/chartframe.h"
+#include "charts/chartcatalogue.h"
 #include "charts/drawingsurface.h"
 #include "charts/textmetrics.h"
 
@@ -26,12 +26,6 @@ struct ExportRequest {
     PageSize page = PageSize::A4;  // paper layout only
     int dpi = 192;                 // PNG only
 };
-
-// The one paint entry point: runs the drawing sequence of `chart` for
-// `device` on `surface`, from getinputs to its last operation. Throws
-// RunTimeFailure; what was drawn before stays on the surface.
-void drawChart(ChartKind chart, Device device, DrawingSurface& surface, AircraftData& aircraft,
-               const InputTexts& texts);
 
 // The page the paper layout is drawn on in files: portrait, with 5 mm
 // unprintable margins all round like a printer's, so the chart sits on the
