@@ -10,6 +10,7 @@
 #include "app/chartwindow.h"
 #include "app/inputwindow.h"
 #include "app/messageboxes.h"
+#include "app/originnotice.h"
 #include "app/printerprovider.h"
 #include "app/printerstate.h"
 #include "app/twips.h"
@@ -100,7 +101,9 @@ void ChartCommands::onScreen(ChartKind kind) {
         messages_.error(input_, textsOf(kind).title, kInvalidData);
         return;
     }
-    if (chartWindow_ != nullptr) chartWindow_->setPicture(surface.picture());
+    if (chartWindow_ == nullptr) return;
+    chartWindow_->setPicture(surface.picture());
+    if (kind == ChartKind::Rigid) chartWindow_->setNotice(originnotice(input_->aircraft()));
 }
 
 void ChartCommands::print(ChartKind kind) {

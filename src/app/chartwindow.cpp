@@ -31,13 +31,24 @@ void ChartWindow::setPicture(const QPicture& picture) {
     update();
 }
 
+void ChartWindow::setNotice(const QString& notice) {
+    notice_ = notice;
+    update();
+}
+
+double ChartWindow::noticeHeight() const {
+    // Room for the notice wrapped on up to three lines.
+    return notice_.isEmpty() ? 0 : 3.4 * fontMetrics().lineSpacing();
+}
+
 QRectF ChartWindow::chartRect() const {
     const QRectF area = kChartClientArea;
+    const double height = this->height() - noticeHeight();
     // One scale for both directions: text and the gear plan's circles keep
     // their shape whatever the window's proportions.
-    const double scale = std::min(width() / area.width(), height() / area.height());
+    const double scale = std::min(width() / area.width(), height / area.height());
     const QSizeF size(area.width() * scale, area.height() * scale);
-    return QRectF(QPointF((width() - size.width()) / 2, (height() - size.height()) / 2), size);
+    return QRectF(QPointF((width() - size.width()) / 2, (height - size.height()) / 2), size);
 }
 
 void ChartWindow::paintEvent(QPaintEvent* /*event*/) {
@@ -45,6 +56,13 @@ void ChartWindow::paintEvent(QPaintEvent* /*event*/) {
     painter.fillRect(rect(), Qt::white);
     if (picture_.isNull()) return;
     const QRectF target = chartRect();
+    if (!notice_.isEmpty()) {
+        const double margin = fontMetrics().averageCharWidth();
+        painter.setPen(Qt::darkRed);
+        painter.drawText(
+            QRectF(margin, height() - noticeHeight(), width() - 2 * margin, noticeHeight()),
+            Qt::AlignCenter | Qt::TextWordWrap, notice_);
+    }
     const QRectF area = kChartClientArea;
     painter.setRenderHints(QPainter::Antialiasing | QPainter::TextAntialiasing |
                            QPainter::SmoothPixmapTransform);

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QPicture>
+#include <QString>
 #include <QWidget>
 
 namespace pavechart {
@@ -23,6 +24,11 @@ public:
     // Where the designed area lies in the client area now, in pixels.
     QRectF chartRect() const;
 
+    // A line shown below the chart, in the window only (the origin check of
+    // a rigid chart); empty for none. The chart makes room for it.
+    void setNotice(const QString& notice);
+    const QString& notice() const { return notice_; }
+
     // Gives the window its designed outer size, frame included.
     void applyDesignedSize();
 
@@ -30,7 +36,11 @@ protected:
     void paintEvent(QPaintEvent* event) override;
 
 private:
+    // The strip below the chart that the notice takes, in pixels.
+    double noticeHeight() const;
+
     QPicture picture_;
+    QString notice_;
 };
 
 }  // namespace pavechart

@@ -57,7 +57,8 @@ constexpr LabelDesign kLabels[] = {
     {7, "Tire Coordinates:", 240, 3840, 2175, 255, true},
     {8,
      "Enter x, y coordinates of gear tire centres in cm with x axis in the same direction as "
-     "the gear rolling axis.  Position of origin does not matter.",
+     "the gear rolling axis.  The flexible chart ignores the origin; the rigid chart takes "
+     "the slab stress under it.",
      240, 4200, 7335, 495, false},
     {9, "Tire:", 360, 4920, 495, 255, true},
     {10, "X:", 480, 5400, 255, 255, true},

@@ -86,6 +86,8 @@ class ChartCommandsTest : public QObject {
 private slots:
     void screenChartShowsTheWindow_data() { addKinds(); }
     void screenChartShowsTheWindow();
+    void rigidChartSaysWhereTheSlabIsLoadedMost_data();
+    void rigidChartSaysWhereTheSlabIsLoadedMost();
     void secondScreenChartReplacesTheWindow_data();
     void secondScreenChartReplacesTheWindow();
     void failingScreenChart_data();
@@ -123,6 +125,43 @@ void ChartCommandsTest::screenChartShowsTheWindow() {
     // The record was rewritten from the boxes.
     QCOMPARE(bench.input.aircraft().AircraftName, std::string("Test Twin 780"));
     QCOMPARE(bench.input.aircraft().Weight[1], 780.0);
+}
+
+// A dual tandem typed about its centre: the rigid chart takes the stress
+// between the tires, a third below what the tires put on the slab.
+const TestAircraft kCentredDualTandem{
+    "centred dual tandem",
+    {"Centred", "1837", "1837", "46", "1.4", "4", "-71.1", "-57.15", "-71.1", "57.15", "71.1",
+     "-57.15", "71.1", "57.15"}};
+
+void ChartCommandsTest::rigidChartSaysWhereTheSlabIsLoadedMost_data() {
+    QTest::addColumn<ChartKind>("kind");
+    QTest::addColumn<QStringList>("boxes");
+    QTest::addColumn<QString>("names");
+    QTest::newRow("rigid, centred") << ChartKind::Rigid << kCentredDualTandem.boxes
+                                    << QStringLiteral("cm carries 50 % more (2.75 MPa)");
+    QTest::newRow("flexible, centred")
+        << ChartKind::Flexible << kCentredDualTandem.boxes << QString();
+    QTest::newRow("rigid, typed from a tire") << ChartKind::Rigid << kTwin.boxes << QString();
+}
+
+void ChartCommandsTest::rigidChartSaysWhereTheSlabIsLoadedMost() {
+    QFETCH(ChartKind, kind);
+    QFETCH(QStringList, boxes);
+    QFETCH(QString, names);
+    Bench bench;
+    typeAircraft(bench.input, TestAircraft{"", boxes});
+    bench.onScreen(kind);
+    QVERIFY(bench.messages.shown.empty());
+    ChartWindow* window = bench.commands->chartWindow();
+    QVERIFY(window != nullptr);
+    if (names.isEmpty()) {
+        QVERIFY(window->notice().isEmpty());
+    } else {
+        QVERIFY2(window->notice().contains(names), qPrintable(window->notice()));
+        // The chart makes room for the line below it.
+        QVERIFY(window->chartRect().bottom() < window->height() - window->fontMetrics().height());
+    }
 }
 
 void ChartCommandsTest::secondScreenChartReplacesTheWindow_data() {
