@@ -2,10 +2,14 @@
 // drawing sequences, from getinputs to the last label, on one record kept
 // between them as the input window keeps it: the flexible chart on screen and
 // on paper, then the rigid chart on screen and on paper. Each draws on a fresh
-// recording surface (a screen command starts with `reset`, as the chart window
-// is made afresh) and may end in a RunTimeFailure. Any other way out is a fault
-// and aborts: a crash, a sanitizer report, another exception, a hang, or a
-// recorded coordinate, size or value that is not finite.
+// surface (a screen command starts with `reset`, as the chart window is made
+// afresh) and may end in a RunTimeFailure. Any other way out is a fault and
+// aborts: a crash, a sanitizer report, another exception, a hang, or an
+// operation with a coordinate, size or value that is not finite.
+//
+// The surface checks each operation as it is made instead of recording it: a
+// whole chart is tens of thousands of operations, and keeping them only to
+// look at them once cost more than drawing them.
 //
 // Texts are measured with fixed metrics: the fuzz build has no fonts, and the
 // sequences must survive any measurement a font could give.
@@ -20,7 +24,6 @@
 #include "aircraft/aircraftdata.h"
 #include "charts/chartcatalogue.h"
 #include "charts/drawingsurface.h"
-#include "charts/recordingsurface.h"
 #include "charts/textmetrics.h"
 #include "inputtexts.h"
 #include "numeric/failure.h"
@@ -52,16 +55,28 @@ void requireFinite(const SurfaceOp& op) {
     }
 }
 
+// Paints nothing; every operation is checked once it has taken effect.
+class CheckingSurface : public DrawingSurface {
+public:
+    using DrawingSurface::DrawingSurface;
+
+protected:
+    void paintLine(double, double, double, double, Colour) override {}
+    void paintBox(double, double, double, double) override {}
+    void paintFilledBox(double, double, double, double, Colour) override {}
+    void paintEllipse(double, double, double, double) override {}
+    void paintText(double, double, std::string_view) override {}
+    void onOperation(const SurfaceOp& op) override { requireFinite(op); }
+};
+
 void draw(ChartKind kind, Device device, AircraftData& aircraft, const InputTexts& texts,
           const TextMetrics& metrics) {
-    RecordingSurface surface(metrics);
+    CheckingSurface surface(metrics);
     try {
         if (device == Device::Screen) surface.reset();
         drawChart(surface, kind, device, aircraft, texts);
     } catch (const RunTimeFailure&) {
     }
-    for (const SurfaceOp& op : surface.ops())
-        requireFinite(op);
 }
 
 }  // namespace
