@@ -3,9 +3,10 @@
 //
 // Exit status: 0 done; 1 a chart failed (json and ops: its error object is in
 // the output; pdf, svg, png: no output at all), with a line on standard error;
-// 2 unusable command line, aircraft file or output (one line on standard
-// error, nothing on standard output); 3 the charts' font is missing, or an
-// internal fault.
+// 2 unusable command line, aircraft file, library file or output (one line on
+// standard error; --library still lists the readable aircraft, otherwise
+// nothing on standard output); 3 the charts' font is missing, or an internal
+// fault.
 #include <unistd.h>
 #include <QByteArray>
 #include <QGuiApplication>
@@ -21,8 +22,10 @@
 #include "cli/chartdata.h"
 #include "cli/chartdrawing.h"
 #include "cli/evaluationjson.h"
+#include "cli/librarylisting.h"
 #include "cli/options.h"
 #include "files/aircraftfile.h"
+#include "files/aircraftlibrary.h"
 #include "files/outputfile.h"
 
 namespace {
@@ -53,9 +56,10 @@ void printError(const QString& line) {
 }
 
 // Writes the whole output or reports why not. What a file output may and may
-// not replace is the aircraft-file layer's rule, shared with the window.
-bool writeOutput(const Options& options, const QByteArray& bytes) {
-    if (options.outputPath.isEmpty()) {
+// not replace is the aircraft-file layer's rule, shared with the window; it
+// never replaces one of the `inputs` the output was made from.
+bool writeOutput(const QString& outputPath, const QByteArray& bytes, const QStringList& inputs) {
+    if (outputPath.isEmpty()) {
         const bool written = std::fwrite(bytes.constData(), 1, static_cast<size_t>(bytes.size()),
                                          stdout) == static_cast<size_t>(bytes.size());
         if (std::fflush(stdout) != 0 || !written) {
@@ -64,8 +68,7 @@ bool writeOutput(const Options& options, const QByteArray& bytes) {
         }
         return true;
     }
-    const QString problem =
-        writeOutputFile(options.outputPath, bytes, QStringList{options.aircraftPath});
+    const QString problem = writeOutputFile(outputPath, bytes, inputs);
     if (!problem.isEmpty()) printError(problem);
     return problem.isEmpty();
 }
@@ -93,7 +96,7 @@ int runChartData(const Options& options, const AircraftFile& aircraft) {
         reportFailure(options, f);
     }
     const QByteArray json = QJsonDocument(result.data).toJson(QJsonDocument::Indented);
-    if (!writeOutput(options, json)) return kExitUnusable;
+    if (!writeOutput(options.outputPath, json, {options.aircraftPath})) return kExitUnusable;
     return result.failures.empty() ? 0 : kExitChartFailed;
 }
 
@@ -101,7 +104,7 @@ int runEvaluation(const Options& options, const AircraftFile& aircraft) {
     const EvaluationResult result = evaluationJson(aircraft.texts, options.chart, options.pavement);
     if (result.failure) reportFailure(options, *result.failure);
     const QByteArray json = QJsonDocument(result.data).toJson(QJsonDocument::Indented);
-    if (!writeOutput(options, json)) return kExitUnusable;
+    if (!writeOutput(options.outputPath, json, {options.aircraftPath})) return kExitUnusable;
     return result.failure ? kExitChartFailed : 0;
 }
 
@@ -131,7 +134,9 @@ int runDrawing(const Options& options, const AircraftFile& aircraft) {
     // A display list shows where the chart stopped; a half-drawn picture
     // would only look like a result, so a failed file is not written at all.
     const bool write = options.format == OutputFormat::Ops || !result.failure;
-    if (write && !writeOutput(options, result.bytes)) return kExitUnusable;
+    if (write && !writeOutput(options.outputPath, result.bytes, {options.aircraftPath})) {
+        return kExitUnusable;
+    }
     return result.failure ? kExitChartFailed : 0;
 }
 
@@ -165,6 +170,32 @@ int run(const Options& options) {
                                                 : runDrawing(options, aircraft);
 }
 
+// Lists the library; an aircraft file of it that cannot be read is named on
+// standard error and fails the run, after the others are listed.
+int runLibrary(const Options& options) {
+    const QString directory = aircraftLibraryDirectory();
+    if (directory.isEmpty()) {
+        printError(QStringLiteral("no aircraft library found: set %1 to its directory")
+                       .arg(QLatin1String(kLibraryVariable)));
+        return kExitUnusable;
+    }
+    AircraftLibrary library;
+    try {
+        library = readAircraftLibrary(directory);
+    } catch (const AircraftFileError& error) {
+        printError(error.line());
+        return kExitUnusable;
+    }
+    for (const AircraftFileError& problem : library.problems)
+        printError(problem.line());
+    const QByteArray listing = options.libraryJson ? libraryJson(library) : libraryLines(library);
+    QStringList files;
+    for (const LibraryEntry& entry : library.entries)
+        files << entry.path;
+    if (!writeOutput(options.outputPath, listing, files)) return kExitUnusable;
+    return library.problems.empty() ? 0 : kExitUnusable;
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -188,9 +219,11 @@ int main(int argc, char** argv) {
             std::fputs(command.text.toUtf8().constData(), stdout);
             return 0;
         case CommandLine::Action::Run:
+        case CommandLine::Action::Library:
             break;
     }
     try {
+        if (command.action == CommandLine::Action::Library) return runLibrary(command.options);
         return run(command.options);
     } catch (const pavechart::ChartFontMissing& missing) {
         printError(QString::fromUtf8(missing.what()));

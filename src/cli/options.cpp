@@ -39,6 +39,11 @@ const char* const kDescription =
     "only when it is not a terminal. A chart that fails writes no pdf, svg or png\n"
     "at all (OUT is not touched): its message goes to standard error.\n"
     "\n"
+    "--library lists the aircraft library, one line per aircraft: its file (to chart\n"
+    "it with), name, gear, maximum weight and tire pressure, separated by tabs;\n"
+    "with --format json, as JSON with the sources and notes. The library is the\n"
+    "directory in PAVECHART_LIBRARY, else the one installed with the program.\n"
+    "\n"
     "Exit status: 0 done; 1 a chart failed for this aircraft; 2 unusable command\n"
     "line, aircraft file or output; 3 the charts' font is missing, or an internal\n"
     "fault.";
@@ -152,9 +157,12 @@ CommandLine parseCommandLine(const QStringList& arguments) {
     const QCommandLineOption thicknessOption(
         QStringLiteral("thickness"), QStringLiteral("Pavement or slab thickness, mm (evaluation)."),
         QStringLiteral("t"));
+    const QCommandLineOption libraryOption(
+        QStringLiteral("library"),
+        QStringLiteral("List the aircraft library instead (see above)."));
     for (const QCommandLineOption* option :
          {&chartOption, &deviceOption, &formatOption, &pageOption, &dpiOption, &outputOption,
-          &strengthOption, &modulusOption, &thicknessOption}) {
+          &strengthOption, &modulusOption, &thicknessOption, &libraryOption}) {
         parser.addOption(*option);
     }
     parser.addPositionalArgument(QStringLiteral("AIRCRAFT.json"),
@@ -174,6 +182,29 @@ CommandLine parseCommandLine(const QStringList& arguments) {
         result.action = CommandLine::Action::Version;
         result.text = QCoreApplication::applicationName() + QLatin1Char(' ') +
                       QCoreApplication::applicationVersion() + QLatin1Char('\n');
+        return result;
+    }
+
+    if (parser.isSet(libraryOption)) {
+        for (const QCommandLineOption* option :
+             {&chartOption, &deviceOption, &pageOption, &dpiOption, &strengthOption, &modulusOption,
+              &thicknessOption}) {
+            if (parser.isSet(*option)) {
+                return refuse(QStringLiteral("--%1 does not apply to --library (see --help)")
+                                  .arg(option->names().constFirst()));
+            }
+        }
+        if (parser.isSet(formatOption) && parser.value(formatOption) != QLatin1String("json")) {
+            return refuse(badValue("format", QStringLiteral("json with --library"),
+                                   parser.value(formatOption)));
+        }
+        if (!parser.positionalArguments().isEmpty()) {
+            return refuse(QStringLiteral("--library takes no aircraft file (see --help)"));
+        }
+        CommandLine result;
+        result.action = CommandLine::Action::Library;
+        result.options.libraryJson = parser.isSet(formatOption);
+        result.options.outputPath = parser.value(outputOption);
         return result;
     }
 

@@ -16,6 +16,7 @@
 //                    [--dpi N] [-o OUT] AIRCRAFT.json
 //   pavechart-render --chart flexible --format evaluation --strength S --thickness t AIRCRAFT.json
 //   pavechart-render --chart rigid --format evaluation --modulus K --thickness h AIRCRAFT.json
+//   pavechart-render --library [--format json] [-o OUT]
 //
 // Every option is checked against the format it goes with: an option that
 // would change nothing in the chosen output is refused rather than ignored,
@@ -36,13 +37,15 @@ struct Options {
     PageSize page = PageSize::A4;
     int dpi = 192;
     PavementValues pavement;  // evaluation (of `chart`)
+    // --library: the listing as JSON rather than one line per aircraft.
+    bool libraryJson = false;
 };
 
-// What the command line asks for: run with the options, print the help or the
-// version text and stop, or refuse with a one-line reason (no program name,
-// no line end).
+// What the command line asks for: run with the options, list the aircraft
+// library, print the help or the version text and stop, or refuse with a
+// one-line reason (no program name, no line end).
 struct CommandLine {
-    enum class Action { Run, Help, Version, Refuse };
+    enum class Action { Run, Library, Help, Version, Refuse };
     Action action = Action::Refuse;
     Options options;
     QString text;  // Help and Version: what to print; Refuse: why
