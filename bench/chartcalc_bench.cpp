@@ -4,6 +4,7 @@
 #include <string>
 
 #include "aircraft/getinputs.h"
+#include "aircraft/inputboxes.h"
 #include "aircraft/loadlevels.h"
 #include "charts/flexible/flexchartcalc.h"
 #include "charts/rigid/rigidchartcalc.h"
@@ -19,17 +20,17 @@ namespace {
 // sample: 120 model evaluations, the most a chartable aircraft needs.
 AircraftData worstCase() {
     InputTexts texts;
-    texts[1] = "Twenty";
-    texts[2] = "4400";
-    texts[3] = "4400";
-    texts[4] = "95";
-    texts[5] = "1.5";
-    texts[6] = "20";
+    texts[inputbox::kName] = "Twenty";
+    texts[inputbox::kMaxWeight] = "4400";
+    texts[inputbox::kMinWeight] = "4400";
+    texts[inputbox::kPercent] = "95";
+    texts[inputbox::kPressure] = "1.5";
+    texts[inputbox::kTireCount] = "20";
     for (int i = 0; i < 5; ++i) {
         for (int j = 0; j < 4; ++j) {
-            const int tire = 4 * i + j;
-            texts[7 + 2 * tire] = std::to_string(150 * i);
-            texts[8 + 2 * tire] = std::to_string(100 * j - 150);
+            const int tire = 4 * i + j + 1;
+            texts[inputbox::tireX(tire)] = std::to_string(150 * i);
+            texts[inputbox::tireY(tire)] = std::to_string(100 * j - 150);
         }
     }
     AircraftData a;

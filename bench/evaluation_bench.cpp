@@ -7,6 +7,7 @@
 #include <string>
 
 #include "aircraft/getinputs.h"
+#include "aircraft/inputboxes.h"
 #include "aircraft/loadlevels.h"
 #include "charts/rigid/rigidchartcalc.h"
 #include "evaluation/flexevaluation.h"
@@ -17,13 +18,13 @@ namespace {
 
 AircraftData exampleTwentyTires() {
     InputTexts texts;
-    texts[1] = "Example 20-tire gear";
-    texts[2] = "4000";
-    texts[3] = "2200";
-    texts[4] = "90";
-    texts[5] = "1.2";
-    texts[6] = "20";
-    int box = 7;
+    texts[inputbox::kName] = "Example 20-tire gear";
+    texts[inputbox::kMaxWeight] = "4000";
+    texts[inputbox::kMinWeight] = "2200";
+    texts[inputbox::kPercent] = "90";
+    texts[inputbox::kPressure] = "1.2";
+    texts[inputbox::kTireCount] = "20";
+    int box = inputbox::tireX(1);
     for (const char* x : {"0", "150", "300", "450", "600"}) {
         for (const char* y : {"0", "80", "250", "330"}) {
             texts[box++] = x;

@@ -1,5 +1,6 @@
 #include "aircraft/getinputs.h"
 
+#include "aircraft/inputboxes.h"
 #include "numeric/checked.h"
 #include "numeric/numbertext.h"
 
@@ -18,20 +19,20 @@ double distance(double dx, double dy, const char* where) {
 }  // namespace
 
 void getinputs(AircraftData& a, const InputTexts& texts) {
-    a.AircraftName = texts[1];
-    a.Weight[1] = numberFromText(texts[2]);
-    a.Weight[5] = numberFromText(texts[3]);
-    a.PctMainGear = numberFromText(texts[4]);
-    a.TirePressure = numberFromText(texts[5]);
-    a.NumTires = numberFromText(texts[6]);
+    a.AircraftName = texts[inputbox::kName];
+    a.Weight[1] = numberFromText(texts[inputbox::kMaxWeight]);
+    a.Weight[5] = numberFromText(texts[inputbox::kMinWeight]);
+    a.PctMainGear = numberFromText(texts[inputbox::kPercent]);
+    a.TirePressure = numberFromText(texts[inputbox::kPressure]);
+    a.NumTires = numberFromText(texts[inputbox::kTireCount]);
 
-    a.TireX[1] = millimetresFromBox(texts, 7);
-    a.TireY[1] = millimetresFromBox(texts, 8);
+    a.TireX[1] = millimetresFromBox(texts, inputbox::tireX(1));
+    a.TireY[1] = millimetresFromBox(texts, inputbox::tireY(1));
     // A fractional count reads one tire more than its integer part.
     for (int k = 2; k <= kMaxTires; ++k) {
         if (!(a.NumTires > k - 1)) break;
-        a.TireX[k] = millimetresFromBox(texts, 2 * k + 5);
-        a.TireY[k] = millimetresFromBox(texts, 2 * k + 6);
+        a.TireX[k] = millimetresFromBox(texts, inputbox::tireX(k));
+        a.TireY[k] = millimetresFromBox(texts, inputbox::tireY(k));
     }
 
     // Centroid: sums over the rounded count divided by the count as entered.

@@ -19,6 +19,7 @@
 #include <system_error>
 #include <utility>
 
+#include "aircraft/inputboxes.h"
 #include "aircraft/tirecount.h"
 #include "files/jsonstrictness.h"
 
@@ -36,11 +37,11 @@ struct NumberKey {
 
 // The numeric boxes of the described form, in box order.
 constexpr std::array<NumberKey, 5> kNumberKeys{{
-    {"max_weight_kn", 2, "maximum operating weight, kN"},
-    {"min_weight_kn", 3, "minimum operating weight, kN"},
-    {"main_gear_percent", 4, "percentage of the weight on the main gear"},
-    {"tire_pressure_mpa", 5, "tire pressure, MPa"},
-    {"tire_count", 6, "number of tires of the main gear"},
+    {"max_weight_kn", inputbox::kMaxWeight, "maximum operating weight, kN"},
+    {"min_weight_kn", inputbox::kMinWeight, "minimum operating weight, kN"},
+    {"main_gear_percent", inputbox::kPercent, "percentage of the weight on the main gear"},
+    {"tire_pressure_mpa", inputbox::kPressure, "tire pressure, MPa"},
+    {"tire_count", inputbox::kTireCount, "number of tires of the main gear"},
 }};
 
 constexpr const char* kNameKey = "name";
@@ -178,7 +179,7 @@ public:
         if (!name.isString()) {
             error(nameKey, QStringLiteral("expected a string, got %1").arg(typeName(name)));
         }
-        result.texts[1] = name.toString().toStdString();
+        result.texts[inputbox::kName] = name.toString().toStdString();
 
         for (const NumberKey& k : kNumberKeys) {
             const QString key = QLatin1String(k.key);
@@ -209,10 +210,10 @@ public:
                       QStringLiteral("expected an [x, y] pair, got %1").arg(typeName(pair)));
             }
             const QJsonArray xy = pair.toArray();
-            result.texts[2 * k + 5] =
+            result.texts[inputbox::tireX(k)] =
                 boxText(xy.at(0), QStringLiteral("%1[0] (x of tire %2)").arg(field).arg(k),
                         QStringLiteral("cm"));
-            result.texts[2 * k + 6] =
+            result.texts[inputbox::tireY(k)] =
                 boxText(xy.at(1), QStringLiteral("%1[1] (y of tire %2)").arg(field).arg(k),
                         QStringLiteral("cm"));
         }
@@ -318,7 +319,7 @@ AircraftFile readAircraftFile(const QString& path) {
 void checkTireCount(const AircraftFile& aircraft, const QString& file) {
     const QString field =
         aircraft.typed ? QStringLiteral("boxes[5] (Text6)") : QLatin1String(kNumberKeys[4].key);
-    const std::string& text = aircraft.texts[6];
+    const std::string& text = aircraft.texts[inputbox::kTireCount];
     const CountProblem problem = countProblem(text);
     if (problem != CountProblem::None) {
         throw AircraftFileError(

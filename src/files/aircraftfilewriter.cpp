@@ -6,6 +6,7 @@
 #include <QString>
 #include <string>
 
+#include "aircraft/inputboxes.h"
 #include "files/aircraftfile.h"
 
 namespace pavechart::files {
@@ -52,20 +53,21 @@ QByteArray boxValue(const std::string& text) {
 QByteArray aircraftFileBytes(const AircraftFile& file) {
     const InputTexts& t = file.texts;
     QByteArray out = "{\n";
-    out += "    \"name\": " + quoted(t[1]) + ",\n";
-    out += "    \"max_weight_kn\": " + boxValue(t[2]) + ",\n";
-    out += "    \"min_weight_kn\": " + boxValue(t[3]) + ",\n";
-    out += "    \"main_gear_percent\": " + boxValue(t[4]) + ",\n";
-    out += "    \"tire_pressure_mpa\": " + boxValue(t[5]) + ",\n";
-    out += "    \"tire_count\": " + boxValue(t[6]) + ",\n";
+    out += "    \"name\": " + quoted(t[inputbox::kName]) + ",\n";
+    out += "    \"max_weight_kn\": " + boxValue(t[inputbox::kMaxWeight]) + ",\n";
+    out += "    \"min_weight_kn\": " + boxValue(t[inputbox::kMinWeight]) + ",\n";
+    out += "    \"main_gear_percent\": " + boxValue(t[inputbox::kPercent]) + ",\n";
+    out += "    \"tire_pressure_mpa\": " + boxValue(t[inputbox::kPressure]) + ",\n";
+    out += "    \"tire_count\": " + boxValue(t[inputbox::kTireCount]) + ",\n";
     // Boxes of tires not listed read back empty, so the list ends at the
     // last tire with anything typed in it.
     int listed = kMaxTires;
-    while (listed > 0 && t[2 * listed + 5].empty() && t[2 * listed + 6].empty())
+    while (listed > 0 && t[inputbox::tireX(listed)].empty() && t[inputbox::tireY(listed)].empty())
         --listed;
     out += "    \"tires_cm\": [";
     for (int k = 1; k <= listed; ++k) {
-        out += (k > 1 ? ", [" : "[") + boxValue(t[2 * k + 5]) + ", " + boxValue(t[2 * k + 6]) + "]";
+        out += (k > 1 ? ", [" : "[") + boxValue(t[inputbox::tireX(k)]) + ", " +
+               boxValue(t[inputbox::tireY(k)]) + "]";
     }
     out += "]";
     if (!file.source.empty()) out += ",\n    \"source\": " + quoted(file.source);

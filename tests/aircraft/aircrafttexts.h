@@ -5,6 +5,7 @@
 #include <utility>
 
 #include "aircraft/aircraftdata.h"
+#include "aircraft/inputboxes.h"
 
 namespace pavechart::testing {
 
@@ -14,16 +15,16 @@ inline InputTexts aircraftTexts(std::string name, std::string maxWeight, std::st
                                 std::string percent, std::string pressure, std::string count,
                                 std::initializer_list<std::pair<std::string, std::string>> tires) {
     InputTexts texts;
-    texts[1] = std::move(name);
-    texts[2] = std::move(maxWeight);
-    texts[3] = std::move(minWeight);
-    texts[4] = std::move(percent);
-    texts[5] = std::move(pressure);
-    texts[6] = std::move(count);
+    texts[inputbox::kName] = std::move(name);
+    texts[inputbox::kMaxWeight] = std::move(maxWeight);
+    texts[inputbox::kMinWeight] = std::move(minWeight);
+    texts[inputbox::kPercent] = std::move(percent);
+    texts[inputbox::kPressure] = std::move(pressure);
+    texts[inputbox::kTireCount] = std::move(count);
     int k = 1;
     for (const auto& [x, y] : tires) {
-        texts[2 * k + 5] = x;
-        texts[2 * k + 6] = y;
+        texts[inputbox::tireX(k)] = x;
+        texts[inputbox::tireY(k)] = y;
         ++k;
     }
     return texts;

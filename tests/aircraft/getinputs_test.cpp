@@ -4,6 +4,7 @@
 
 #include <cmath>
 
+#include "aircraft/inputboxes.h"
 #include "aircrafttexts.h"
 #include "numeric/failure.h"
 
@@ -117,7 +118,7 @@ TEST(GetInputs, TireEntriesOfAnEarlierRunAreKept) {
 
 TEST(GetInputs, CountOf20Point4ReadsAndUsesAllTwentyTires) {
     InputTexts texts = aircraftTexts("", "100", "", "100", "1", "20.4", {});
-    for (int box = 7; box <= 46; ++box)
+    for (int box = inputbox::tireX(1); box <= kInputBoxCount; ++box)
         texts[box] = std::to_string(box);
     const AircraftData a = read(texts);
     EXPECT_EQ(a.TireX[20], 450);

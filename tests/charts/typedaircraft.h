@@ -7,6 +7,7 @@
 
 #include "aircraft/aircraftdata.h"
 #include "aircraft/getinputs.h"
+#include "aircraft/inputboxes.h"
 #include "aircraft/loadlevels.h"
 
 namespace pavechart::testing {
@@ -28,15 +29,15 @@ inline void PrintTo(const Typed& t, std::ostream* os) {
 // The record as a chart command has it after getinputs and loadlevels.
 inline AircraftData aircraftOf(const Typed& t) {
     InputTexts texts;
-    texts[1] = t.name;
-    texts[2] = std::to_string(t.maxWeight);
-    texts[3] = std::to_string(t.minWeight);
-    texts[4] = std::to_string(t.pctMainGear);
-    texts[5] = std::to_string(t.tirePressure);
-    texts[6] = std::to_string(t.tiresCm.size());
+    texts[inputbox::kName] = t.name;
+    texts[inputbox::kMaxWeight] = std::to_string(t.maxWeight);
+    texts[inputbox::kMinWeight] = std::to_string(t.minWeight);
+    texts[inputbox::kPercent] = std::to_string(t.pctMainGear);
+    texts[inputbox::kPressure] = std::to_string(t.tirePressure);
+    texts[inputbox::kTireCount] = std::to_string(t.tiresCm.size());
     for (int i = 0; i < static_cast<int>(t.tiresCm.size()); ++i) {
-        texts[7 + 2 * i] = std::to_string(t.tiresCm[i].first);
-        texts[8 + 2 * i] = std::to_string(t.tiresCm[i].second);
+        texts[inputbox::tireX(i + 1)] = std::to_string(t.tiresCm[i].first);
+        texts[inputbox::tireY(i + 1)] = std::to_string(t.tiresCm[i].second);
     }
     AircraftData a;
     getinputs(a, texts);

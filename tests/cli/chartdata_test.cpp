@@ -13,6 +13,7 @@
 #include <utility>
 #include <vector>
 
+#include "aircraft/inputboxes.h"
 #include "numeric/numbertext.h"
 
 namespace pavechart::cli {
@@ -28,18 +29,18 @@ struct ByLabel {
 
 struct Aircraft {
     const char* label;
-    const char* boxes[6];  // Text1 .. Text6
+    const char* boxes[inputbox::kTireCount];  // Text1 .. Text6
     std::vector<std::pair<const char*, const char*>> tires;
 };
 
 InputTexts textsOf(const Aircraft& a) {
     InputTexts texts;
-    for (int n = 1; n <= 6; ++n)
+    for (int n = inputbox::kName; n <= inputbox::kTireCount; ++n)
         texts[n] = a.boxes[n - 1];
     int k = 1;
     for (const auto& [x, y] : a.tires) {
-        texts[2 * k + 5] = x;
-        texts[2 * k + 6] = y;
+        texts[inputbox::tireX(k)] = x;
+        texts[inputbox::tireY(k)] = y;
         ++k;
     }
     return texts;
@@ -81,19 +82,19 @@ TEST_P(ChartableAircraft, AircraftBlockHoldsTheRecordOfTheBoxes) {
     EXPECT_EQ(keysOf(a),
               setOf({"name", "main_gear_percent", "num_tires", "tire_pressure_mpa", "tires_mm",
                      "max_tire_distance_mm", "weight_kn", "tire_load_n", "clear_spacing_mm"}));
-    EXPECT_EQ(a.value("name").toString().toStdString(), texts[1]);
-    EXPECT_EQ(at(a.value("weight_kn"), 0), numberFromText(texts[2]));
-    EXPECT_EQ(a.value("main_gear_percent").toDouble(), numberFromText(texts[4]));
-    EXPECT_EQ(a.value("tire_pressure_mpa").toDouble(), numberFromText(texts[5]));
-    EXPECT_EQ(a.value("num_tires").toDouble(), numberFromText(texts[6]));
+    EXPECT_EQ(a.value("name").toString().toStdString(), texts[inputbox::kName]);
+    EXPECT_EQ(at(a.value("weight_kn"), 0), numberFromText(texts[inputbox::kMaxWeight]));
+    EXPECT_EQ(a.value("main_gear_percent").toDouble(), numberFromText(texts[inputbox::kPercent]));
+    EXPECT_EQ(a.value("tire_pressure_mpa").toDouble(), numberFromText(texts[inputbox::kPressure]));
+    EXPECT_EQ(a.value("num_tires").toDouble(), numberFromText(texts[inputbox::kTireCount]));
     for (const char* key : {"weight_kn", "tire_load_n", "clear_spacing_mm"}) {
         EXPECT_EQ(a.value(key).toArray().size(), 5) << key;
     }
     const QJsonArray tires = a.value("tires_mm").toArray();
     ASSERT_EQ(tires.size(), static_cast<qsizetype>(GetParam().tires.size()));
     for (int k = 1; k <= tires.size(); ++k) {
-        EXPECT_EQ(at(tires.at(k - 1), 0), 10 * numberFromText(texts[2 * k + 5])) << k;
-        EXPECT_EQ(at(tires.at(k - 1), 1), 10 * numberFromText(texts[2 * k + 6])) << k;
+        EXPECT_EQ(at(tires.at(k - 1), 0), 10 * numberFromText(texts[inputbox::tireX(k)])) << k;
+        EXPECT_EQ(at(tires.at(k - 1), 1), 10 * numberFromText(texts[inputbox::tireY(k)])) << k;
     }
 }
 

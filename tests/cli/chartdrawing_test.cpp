@@ -15,6 +15,7 @@
 #include <string>
 
 #include "aircraft/aircraftdata.h"
+#include "aircraft/aircrafttexts.h"
 #include "charts/fixedtextmetrics.h"
 
 namespace pavechart::cli {
@@ -212,18 +213,9 @@ TEST(OpLine, AnUnknownOperationIsAFaultOfTheProgram) {
 
 // The aircraft's name is drawn into the header as typed, whatever it holds.
 TEST(DrawingOps, KeepTheAircraftsNameAsDrawn) {
-    InputTexts texts;
     const std::string name = "Quote \" back \\ tab \t line \n \xC3\xA9";
-    texts[1] = name;
-    texts[2] = "400";
-    texts[3] = "350";
-    texts[4] = "95";
-    texts[5] = "1.2";
-    texts[6] = "2";
-    texts[7] = "0";
-    texts[8] = "0";
-    texts[9] = "0";
-    texts[10] = "100";
+    const InputTexts texts =
+        testing::aircraftTexts(name, "400", "350", "95", "1.2", "2", {{"0", "0"}, {"0", "100"}});
     const FixedTextMetrics metrics;
     for (const Device device : {Device::Screen, Device::Paper}) {
         const DrawingResult result = drawingOps(ChartKind::Rigid, device, texts, metrics);

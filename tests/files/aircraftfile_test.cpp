@@ -12,6 +12,7 @@
 #include <limits>
 #include <string>
 
+#include "aircraft/inputboxes.h"
 #include "numeric/numbertext.h"
 
 namespace pavechart::files {
@@ -107,7 +108,7 @@ TEST_P(StringBoxTexts, AreKeptAsWritten) {
         quoted += c == '\t' ? std::string("\\t") : std::string(1, c);
     quoted += "\"";
     const AircraftFile file = parse(describedWith("tire_pressure_mpa", quoted));
-    EXPECT_EQ(file.texts[5], text);
+    EXPECT_EQ(file.texts[inputbox::kPressure], text);
 }
 
 INSTANTIATE_TEST_SUITE_P(Texts, StringBoxTexts,
@@ -221,11 +222,10 @@ INSTANTIATE_TEST_SUITE_P(
         BadFile{"SourceNumber", withExtra(R"("source": 1)"), "source"},
         BadFile{"NotesArray", withExtra(R"("notes": ["a"])"), "notes"},
         BadFile{"SourceBesideBoxes", R"({"boxes": [], "source": "a"})", "boxes"},
-        BadFile{"DuplicateKey", describedWith("tire_count", R"(2, "tire_count": 3)"),
-                "tire_count"},
+        BadFile{"DuplicateKey", describedWith("tire_count", R"(2, "tire_count": 3)"), "tire_count"},
         BadFile{"DuplicateKeyWrittenWithAnEscape", withExtra(R"("n\u0061me": "B")"), "name"},
-        BadFile{"DuplicateKeyInANestedObject",
-                describedWith("tires_cm", R"([{"x": 0, "x": 1}])"), "tires_cm[0].x"},
+        BadFile{"DuplicateKeyInANestedObject", describedWith("tires_cm", R"([{"x": 0, "x": 1}])"),
+                "tires_cm[0].x"},
         BadFile{"RawNulInName", describedWith("name", std::string("\"A\0B\"", 5)), "name"},
         BadFile{"RawLineFeedInABox", boxesOf(46, "\"9\n5\""), "boxes[3]"},
         BadFile{"RawControlInAKey", withExtra("\"bad\x01key\": 1"), "bad\x01key"},
@@ -234,8 +234,8 @@ INSTANTIATE_TEST_SUITE_P(
 
 TEST(AircraftFile, TwentyTiresAreAccepted) {
     const AircraftFile file = parse(describedWith("tires_cm", pairs(20)));
-    EXPECT_EQ(file.texts[45], "0");
-    EXPECT_EQ(file.texts[46], "0");
+    EXPECT_EQ(file.texts[inputbox::tireX(20)], "0");
+    EXPECT_EQ(file.texts[inputbox::tireY(20)], "0");
 }
 
 struct OneLineCase {

@@ -9,6 +9,7 @@
 #include <QStringList>
 #include <string>
 
+#include "aircraft/inputboxes.h"
 #include "files/aircraftfile.h"
 
 namespace pavechart::files {
@@ -71,11 +72,11 @@ INSTANTIATE_TEST_SUITE_P(Texts, OddTexts, ::testing::ValuesIn(kOddTexts));
 
 TEST(AircraftFileWriter, WritesPlainNumbersAsNumbersAndTheRestAsStrings) {
     AircraftFile file;
-    file.texts[1] = "1700";
-    file.texts[2] = "1700";
-    file.texts[3] = "900 kN";
-    file.texts[4] = "-0";
-    file.texts[5] = "1.38";
+    file.texts[inputbox::kName] = "1700";
+    file.texts[inputbox::kMaxWeight] = "1700";
+    file.texts[inputbox::kMinWeight] = "900 kN";
+    file.texts[inputbox::kPercent] = "-0";
+    file.texts[inputbox::kPressure] = "1.38";
     const QJsonObject object = QJsonDocument::fromJson(aircraftFileBytes(file)).object();
     EXPECT_TRUE(object.value(QStringLiteral("name")).isString());
     EXPECT_TRUE(object.value(QStringLiteral("max_weight_kn")).isDouble());
@@ -88,8 +89,8 @@ TEST(AircraftFileWriter, WritesPlainNumbersAsNumbersAndTheRestAsStrings) {
 
 TEST(AircraftFileWriter, ListsTiresUpToTheLastOneTypedIn) {
     AircraftFile file;
-    file.texts[9] = "";      // tire 2 x
-    file.texts[12] = "140";  // tire 3 y: tires 1 and 2 stay listed, empty
+    file.texts[inputbox::tireX(2)] = "";
+    file.texts[inputbox::tireY(3)] = "140";  // tires 1 and 2 stay listed, empty
     const QJsonObject object = QJsonDocument::fromJson(aircraftFileBytes(file)).object();
     EXPECT_EQ(object.value(QStringLiteral("tires_cm")).toArray().size(), 3);
     expectSameFile(readBack(file), file);

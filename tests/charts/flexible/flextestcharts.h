@@ -7,6 +7,7 @@
 #include <gtest/gtest.h>
 
 #include "aircraft/aircraftdata.h"
+#include "aircraft/inputboxes.h"
 #include "charts/flexible/flexchartcalc.h"
 
 namespace pavechart::flextest {
@@ -54,13 +55,13 @@ inline InputTexts aircraftTexts(const std::string& name, const std::string& maxW
                                 const std::string& pressure, const std::string& tires,
                                 std::initializer_list<const char*> centres) {
     InputTexts texts;
-    texts[1] = name;
-    texts[2] = maxWeight;
-    texts[3] = minWeight;
-    texts[4] = percent;
-    texts[5] = pressure;
-    texts[6] = tires;
-    int box = 7;
+    texts[inputbox::kName] = name;
+    texts[inputbox::kMaxWeight] = maxWeight;
+    texts[inputbox::kMinWeight] = minWeight;
+    texts[inputbox::kPercent] = percent;
+    texts[inputbox::kPressure] = pressure;
+    texts[inputbox::kTireCount] = tires;
+    int box = inputbox::tireX(1);
     for (const char* c : centres)
         texts[box++] = c;
     return texts;
