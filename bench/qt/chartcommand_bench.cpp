@@ -1,0 +1,59 @@
+// A screen chart command from the button to the painted window: the chart
+// computed and drawn on the window surface, then painted once into an image
+// of the chart window's designed size, as the window's first paint does.
+#include <benchmark/benchmark.h>
+
+#include <QGuiApplication>
+#include <QImage>
+#include <QPainter>
+
+#include "aircraft/aircrafttexts.h"
+#include "charts/chartcatalogue.h"
+#include "charts/chartwindowdesign.h"
+#include "charts/qt/qttextmetrics.h"
+#include "charts/qt/windowsurface.h"
+
+namespace pavechart {
+namespace {
+
+// The aircraft of examples/twenty-tire.json: the heaviest gear the charts take.
+InputTexts twentyTireExample() {
+    return testing::aircraftTexts(
+        "Example 20-tire gear", "4000", "2200", "90", "1.2", "20",
+        {{"0", "0"},     {"0", "80"},    {"0", "250"},   {"0", "330"},   {"150", "0"},
+         {"150", "80"},  {"150", "250"}, {"150", "330"}, {"300", "0"},   {"300", "80"},
+         {"300", "250"}, {"300", "330"}, {"450", "0"},   {"450", "80"},  {"450", "250"},
+         {"450", "330"}, {"600", "0"},   {"600", "80"},  {"600", "250"}, {"600", "330"}});
+}
+
+// The chart window at its designed size on a 96 dpi screen, in pixels.
+QSize designedWindowPixels() {
+    constexpr double kTwipsPerPixel = 15;
+    return QSize(static_cast<int>(kChartWindowWidth / kTwipsPerPixel + 0.5),
+                 static_cast<int>(kChartWindowHeight / kTwipsPerPixel + 0.5));
+}
+
+void chartCommandToPixels(benchmark::State& state, ChartKind chart) {
+    const QtTextMetrics metrics;
+    const InputTexts texts = twentyTireExample();
+    QImage window(designedWindowPixels(), QImage::Format_ARGB32_Premultiplied);
+    for (auto _ : state) {
+        WindowSurface surface(metrics);
+        surface.reset();
+        AircraftData aircraft;
+        drawChart(surface, chart, Device::Screen, aircraft, texts);
+        QPainter painter(&window);
+        painter.fillRect(window.rect(), Qt::white);
+        painter.setRenderHints(QPainter::Antialiasing | QPainter::TextAntialiasing);
+        surface.replay(painter, QRectF(window.rect()));
+        painter.end();
+        benchmark::DoNotOptimize(window.constBits());
+    }
+}
+
+BENCHMARK_CAPTURE(chartCommandToPixels, flexible, ChartKind::Flexible)
+    ->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(chartCommandToPixels, rigid, ChartKind::Rigid)->Unit(benchmark::kMillisecond);
+
+}  // namespace
+}  // namespace pavechart
