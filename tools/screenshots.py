@@ -4,13 +4,16 @@ input window with the example twin-tandem aircraft typed in, and both of its
 charts in a chart window enlarged to one and a half times its designed size.
 
 Usage: screenshots.py --app BINARY --out DIRECTORY
-Writes input-window.png, flexible-chart.png and rigid-chart.png.
+Writes input-window.png, flexible-chart.png, rigid-chart.png and
+evaluation-panel.png (the rigid chart's Evaluate panel, opened by a click on
+the chart, for K = 75 MPa/m and a 350 mm slab).
 """
 
 import argparse
 import os
 import sys
 import tempfile
+import time
 
 HERE = os.path.dirname(os.path.abspath(__file__))
 # The helper modules are read from the source tree; no compiled copies are
@@ -45,6 +48,7 @@ EXAMPLE = Aircraft("Example twin-tandem", "1700", "900", "47.5", "1.38", "4",
                    [("0", "0"), ("0", "140"), ("147", "0"), ("147", "140")])
 # The input window's controls reach 10935 x 7245 twips; a margin around them.
 INPUT_CROP_TWIPS = (11400, 7700)
+PANEL_TITLE = "PaveChart - Evaluate"
 
 
 def shoot_chart(desktop, server, ui, button, path):
@@ -61,6 +65,24 @@ def shoot_chart(desktop, server, ui, button, path):
         interval=0.5,
     )
     desktop.run("import", "-silent", "-window", str(chart), "-strip", f"png:{path}")
+    log(f"wrote {path}")
+
+
+def shoot_panel(desktop, path):
+    # A click on the chart opens its panel.
+    chart = desktop.wait_window(CHART_TITLE)
+    x, y, width, height = desktop.geometry(chart)
+    desktop.click(x + width // 2, y + height // 2)
+    panel = desktop.wait_window(PANEL_TITLE)
+    desktop.run("xdotool", "windowmove", "--sync", str(panel), "0", "0")
+    desktop.run("xdotool", "windowfocus", "--sync", str(panel))
+    desktop.type("75")
+    desktop.key("Tab")
+    desktop.type("350")
+    desktop.key("Return")
+    # The evaluation takes a few milliseconds; the repaint follows.
+    time.sleep(1.0)
+    desktop.run("import", "-silent", "-window", str(panel), "-strip", f"png:{path}")
     log(f"wrote {path}")
 
 
@@ -92,6 +114,7 @@ def main():
                                 os.path.join(args.out, "flexible-chart.png"))
                     shoot_chart(desktop, server, ui, "cmdRigidCht",
                                 os.path.join(args.out, "rigid-chart.png"))
+                    shoot_panel(desktop, os.path.join(args.out, "evaluation-panel.png"))
                     ui.click_button("cmdExit")
                     if app.wait_exit() != 0:
                         raise E2EFailure("the application did not end cleanly")

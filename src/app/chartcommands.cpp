@@ -8,6 +8,7 @@
 #include <stdexcept>
 
 #include "app/chartwindow.h"
+#include "app/evaluationpanel.h"
 #include "app/inputwindow.h"
 #include "app/messageboxes.h"
 #include "app/originnotice.h"
@@ -104,6 +105,7 @@ void ChartCommands::onScreen(ChartKind kind) {
     if (chartWindow_ == nullptr) return;
     chartWindow_->setPicture(surface.picture());
     if (kind == ChartKind::Rigid) chartWindow_->setNotice(originnotice(input_->aircraft()));
+    attachevaluationpanel(*chartWindow_, kind, input_->aircraft());
 }
 
 void ChartCommands::print(ChartKind kind) {

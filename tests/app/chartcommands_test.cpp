@@ -6,7 +6,9 @@
 #include <QtTest>
 #include <memory>
 
+#include <QLineEdit>
 #include "app/chartwindow.h"
+#include "app/evaluationpanel.h"
 #include "app/inputwindow.h"
 #include "apptestmain.h"
 #include "charts/qt/qttextmetrics.h"
@@ -88,6 +90,8 @@ private slots:
     void screenChartShowsTheWindow();
     void rigidChartSaysWhereTheSlabIsLoadedMost_data();
     void rigidChartSaysWhereTheSlabIsLoadedMost();
+    void aClickOnTheChartOpensItsEvaluatePanel_data() { addKinds(); }
+    void aClickOnTheChartOpensItsEvaluatePanel();
     void secondScreenChartReplacesTheWindow_data();
     void secondScreenChartReplacesTheWindow();
     void failingScreenChart_data();
@@ -162,6 +166,28 @@ void ChartCommandsTest::rigidChartSaysWhereTheSlabIsLoadedMost() {
         // The chart makes room for the line below it.
         QVERIFY(window->chartRect().bottom() < window->height() - window->fontMetrics().height());
     }
+}
+
+void ChartCommandsTest::aClickOnTheChartOpensItsEvaluatePanel() {
+    QFETCH(ChartKind, kind);
+    Bench bench;
+    typeAircraft(bench.input, kTwin);
+    bench.onScreen(kind);
+    ChartWindow* window = bench.commands->chartWindow();
+    QVERIFY(window != nullptr);
+    QVERIFY(window->findChild<EvaluationPanel*>() == nullptr);
+    QTest::mouseClick(window, Qt::LeftButton, {}, window->rect().center());
+    auto* panel = window->findChild<EvaluationPanel*>();
+    QVERIFY(panel != nullptr);
+    QVERIFY(panel->isVisible());
+    QCOMPARE(panel->firstBox()->objectName(),
+             kind == ChartKind::Flexible ? QStringLiteral("strength") : QStringLiteral("modulus"));
+    // Another click brings the same panel back; it holds the record the
+    // chart was drawn from.
+    panel->close();
+    QTest::mouseClick(window, Qt::LeftButton, {}, window->rect().center());
+    QCOMPARE(window->findChildren<EvaluationPanel*>().size(), 1);
+    QVERIFY(panel->isVisible());
 }
 
 void ChartCommandsTest::secondScreenChartReplacesTheWindow_data() {

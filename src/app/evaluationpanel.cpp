@@ -1,0 +1,226 @@
+#include "app/evaluationpanel.h"
+
+#include <QEvent>
+#include <QFormLayout>
+#include <QHeaderView>
+#include <QLabel>
+#include <QLineEdit>
+#include <QLocale>
+#include <QPointer>
+#include <QPushButton>
+#include <QTableWidget>
+#include <QVBoxLayout>
+#include <cstddef>
+#include <limits>
+
+#include "evaluation/flexevaluation.h"
+#include "evaluation/pavement.h"
+#include "evaluation/rigidevaluation.h"
+
+namespace pavechart {
+namespace {
+
+const QLocale kC = QLocale::c();
+
+// A box's number with "." as the decimal point; NaN for anything else.
+double boxNumber(const QLineEdit* box) {
+    bool ok = false;
+    const double value = kC.toDouble(box->text().trimmed(), &ok);
+    return ok ? value : std::numeric_limits<double>::quiet_NaN();
+}
+
+QString answerText(const Answer& answer, int decimals) {
+    return answer.has() ? kC.toString(*answer.value, 'f', decimals) : QStringLiteral("—");
+}
+
+// A cell showing an answer, with the reason of a missing one as its tip.
+QTableWidgetItem* answerItem(const Answer& answer, int decimals) {
+    auto* item = new QTableWidgetItem(answerText(answer, decimals));
+    item->setTextAlignment(Qt::AlignRight | Qt::AlignVCenter);
+    if (!answer.has()) item->setToolTip(QString::fromStdString(answer.reason));
+    return item;
+}
+
+QString allowableText(const std::array<Answer, 4>& weights, const std::array<const char*, 4>& names,
+                      const char* unit) {
+    QStringList parts;
+    for (std::size_t i = 0; i < weights.size(); ++i) {
+        const QString value = weights[i].has()
+                                  ? kC.toString(*weights[i].value, 'f', 2) + QStringLiteral(" kN")
+                                  : QString::fromStdString(weights[i].reason);
+        parts
+            << QStringLiteral("%1%2: %3").arg(QLatin1String(names[i]), QLatin1String(unit), value);
+    }
+    return QStringLiteral("Allowable weight\n  ") + parts.join(QStringLiteral("\n  "));
+}
+
+}  // namespace
+
+EvaluationPanel::EvaluationPanel(ChartKind kind, const AircraftData& aircraft, QWidget* parent)
+    : QWidget(parent), kind_(kind), aircraft_(aircraft) {
+    setObjectName(QStringLiteral("evaluationPanel"));
+    setWindowTitle(QStringLiteral("PaveChart - Evaluate"));
+    const bool flexible = kind == ChartKind::Flexible;
+
+    first_ = new QLineEdit(this);
+    first_->setObjectName(flexible ? QStringLiteral("strength") : QStringLiteral("modulus"));
+    thickness_ = new QLineEdit(this);
+    thickness_->setObjectName(QStringLiteral("thickness"));
+    auto* evaluateButton = new QPushButton(QStringLiteral("Evaluate"), this);
+    evaluateButton->setObjectName(QStringLiteral("evaluate"));
+    evaluateButton->setDefault(true);
+    auto* form = new QFormLayout;
+    form->addRow(flexible ? QStringLiteral("Subgrade bearing strength S (kN):")
+                          : QStringLiteral("Bearing modulus K (MPa/m):"),
+                 first_);
+    form->addRow(flexible ? QStringLiteral("Pavement thickness t (mm):")
+                          : QStringLiteral("Slab thickness h (mm):"),
+                 thickness_);
+
+    table_ = new QTableWidget(kLevelCount, flexible ? 7 : 6, this);
+    table_->setObjectName(QStringLiteral("levels"));
+    QStringList headers{QStringLiteral("Weight (kN)")};
+    if (flexible) {
+        headers << QStringLiteral("Required S (kN)") << QStringLiteral("Ratio");
+        for (const char* r : kOverloadRatioTexts)
+            headers << QStringLiteral("t at %1 (mm)").arg(QLatin1String(r));
+    } else {
+        headers << QStringLiteral("Stress (MPa)");
+        for (const char* s : kStrengthTexts)
+            headers << QStringLiteral("h at %1 MPa (mm)").arg(QLatin1String(s));
+    }
+    table_->setHorizontalHeaderLabels(headers);
+    table_->verticalHeader()->hide();
+    table_->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    table_->horizontalHeader()->setSectionResizeMode(QHeaderView::ResizeToContents);
+    // The whole table in view: five rows are all there is.
+    table_->setSizeAdjustPolicy(QAbstractScrollArea::AdjustToContents);
+    table_->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    table_->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    table_->setMinimumHeight(table_->horizontalHeader()->sizeHint().height() +
+                             kLevelCount * table_->verticalHeader()->defaultSectionSize() +
+                             2 * table_->frameWidth());
+
+    problem_ = new QLabel(this);
+    problem_->setObjectName(QStringLiteral("problem"));
+    allowable_ = new QLabel(this);
+    allowable_->setObjectName(QStringLiteral("allowable"));
+    allowable_->setWordWrap(true);
+    origin_ = new QLabel(this);
+    origin_->setObjectName(QStringLiteral("origin"));
+    origin_->setWordWrap(true);
+
+    auto* layout = new QVBoxLayout(this);
+    layout->addLayout(form);
+    layout->addWidget(evaluateButton);
+    layout->addWidget(problem_);
+    layout->addWidget(table_);
+    layout->addWidget(allowable_);
+    layout->addWidget(origin_);
+
+    connect(evaluateButton, &QPushButton::clicked, this, &EvaluationPanel::evaluate);
+    connect(first_, &QLineEdit::returnPressed, this, &EvaluationPanel::evaluate);
+    connect(thickness_, &QLineEdit::returnPressed, this, &EvaluationPanel::evaluate);
+}
+
+void EvaluationPanel::evaluate() {
+    const double first = boxNumber(first_);
+    const double thickness = boxNumber(thickness_);
+    const std::string problem = kind_ == ChartKind::Flexible
+                                    ? flexiblepavementproblem(first, thickness)
+                                    : rigidpavementproblem(first, thickness);
+    problem_->setText(QString::fromStdString(problem));
+    if (!problem.empty()) return;
+    if (kind_ == ChartKind::Flexible) {
+        showFlexible(first, thickness);
+    } else {
+        showRigid(first, thickness);
+    }
+}
+
+void EvaluationPanel::showFlexible(double strength, double thickness) {
+    const FlexEvaluation e = evaluateflexible(aircraft_, strength, thickness);
+    for (int row = 0; row < kLevelCount; ++row) {
+        const FlexLevelEvaluation& l = e.levels[static_cast<std::size_t>(row)];
+        table_->setItem(row, 0, answerItem(Answer::of(l.weight), 1));
+        table_->setItem(row, 1, answerItem(l.requiredStrength, 2));
+        table_->setItem(row, 2, answerItem(l.overloadRatio, 3));
+        for (int r = 0; r < 4; ++r)
+            table_->setItem(row, 3 + r,
+                            answerItem(l.designThickness[static_cast<std::size_t>(r)], 1));
+    }
+    allowable_->setText(allowableText(e.allowableWeight, kOverloadRatioTexts, ""));
+    origin_->clear();
+}
+
+void EvaluationPanel::showRigid(double modulus, double thickness) {
+    const RigidEvaluation e = evaluaterigid(aircraft_, modulus, thickness);
+    for (int row = 0; row < kLevelCount; ++row) {
+        const RigidLevelEvaluation& l = e.levels[static_cast<std::size_t>(row)];
+        table_->setItem(row, 0, answerItem(Answer::of(l.weight), 1));
+        table_->setItem(row, 1, answerItem(l.stress, 3));
+        for (int s = 0; s < 4; ++s)
+            table_->setItem(row, 2 + s,
+                            answerItem(l.designThickness[static_cast<std::size_t>(s)], 1));
+    }
+    allowable_->setText(allowableText(e.allowableWeight, kStrengthTexts, " MPa"));
+    const OriginCheck& check = e.origin;
+    if (check.understated()) {
+        const SlabPoint& most = check.points[*check.mostLoaded];
+        origin_->setText(
+            QStringLiteral("The chart takes the slab stress at the origin of the tire coordinates, "
+                           "but %1 at (%2, %3) cm carries more: %4 MPa against %5 MPa at the "
+                           "origin, at the maximum weight on a %6 mm slab on K = 75 MPa/m. The "
+                           "numbers above are for the origin too; type the tires from that point "
+                           "to evaluate it.")
+                .arg(QString::fromStdString(most.name), kC.toString(most.x / 10, 'g', 6),
+                     kC.toString(most.y / 10, 'g', 6), answerText(most.stress, 2),
+                     answerText(check.origin.stress, 2), answerText(check.thickness, 1)));
+    } else {
+        origin_->clear();
+    }
+}
+
+namespace {
+
+// Opens the panel on a click of the chart window it watches.
+class PanelOpener : public QObject {
+public:
+    PanelOpener(QWidget& chartWindow, ChartKind kind, const AircraftData& aircraft)
+        : QObject(&chartWindow), chartWindow_(chartWindow), kind_(kind), aircraft_(aircraft) {
+        setObjectName(QStringLiteral("evaluationPanelOpener"));
+        chartWindow.installEventFilter(this);
+    }
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override {
+        if (watched == &chartWindow_ && event->type() == QEvent::MouseButtonRelease) open();
+        return false;
+    }
+
+private:
+    void open() {
+        if (panel_ == nullptr) {
+            panel_ = new EvaluationPanel(kind_, aircraft_, &chartWindow_);
+            panel_->setWindowFlags(Qt::Tool);
+            const QRect frame = chartWindow_.frameGeometry();
+            panel_->move(frame.right() + 1, frame.top());
+        }
+        panel_->show();
+        panel_->raise();
+        panel_->firstBox()->setFocus();
+    }
+
+    QWidget& chartWindow_;
+    ChartKind kind_;
+    AircraftData aircraft_;
+    QPointer<EvaluationPanel> panel_;
+};
+
+}  // namespace
+
+void attachevaluationpanel(QWidget& chartWindow, ChartKind kind, const AircraftData& aircraft) {
+    new PanelOpener(chartWindow, kind, aircraft);
+}
+
+}  // namespace pavechart
