@@ -8,13 +8,12 @@
 #include <set>
 #include <utility>
 
+#include "aircraft/inputboxes.h"
 #include "numeric/failure.h"
 #include "numeric/numbertext.h"
 
 namespace pavechart::files {
 namespace {
-
-constexpr int kMaxTires = 20;
 
 bool isDirectory(const QString& path) {
     return !path.isEmpty() && QFileInfo(path).isDir();
@@ -101,14 +100,15 @@ LibraryEntry libraryEntry(const AircraftFile& file, const QString& path) {
     entry.source = fromUtf8(file.source);
     entry.notes = fromUtf8(file.notes);
     try {
-        entry.maxWeightKn = boxNumber(file, 2);
-        entry.tirePressureMpa = boxNumber(file, 5);
-        const double count = boxNumber(file, 6);
+        entry.maxWeightKn = boxNumber(file, inputbox::kMaxWeight);
+        entry.tirePressureMpa = boxNumber(file, inputbox::kPressure);
+        const double count = boxNumber(file, inputbox::kTireCount);
         if (count >= 1 && count <= kMaxTires && std::floor(count) == count) {
             entry.tireCount = static_cast<int>(count);
             std::vector<std::pair<double, double>> tires;
             for (int k = 1; k <= entry.tireCount; ++k) {
-                tires.emplace_back(boxNumber(file, 2 * k + 5), boxNumber(file, 2 * k + 6));
+                tires.emplace_back(boxNumber(file, inputbox::tireX(k)),
+                                   boxNumber(file, inputbox::tireY(k)));
             }
             entry.gear = gearDescription(tires);
         }
