@@ -17,15 +17,12 @@ const char* chartTitle(ChartKind kind) {
 
 void drawChart(DrawingSurface& surface, ChartKind kind, Device device, AircraftData& aircraft,
                const InputTexts& texts) {
-    const bool screen = device == Device::Screen;
     switch (kind) {
         case ChartKind::Flexible:
-            screen ? flexchartscreen(surface, aircraft, texts)
-                   : flexchartpaper(surface, aircraft, texts);
+            flexchart(surface, device, aircraft, texts);
             return;
         case ChartKind::Rigid:
-            screen ? rigidchartscreen(surface, aircraft, texts)
-                   : rigidchartpaper(surface, aircraft, texts);
+            rigidchart(surface, device, aircraft, texts);
             return;
     }
 }

@@ -2,51 +2,190 @@
 
 #include <cmath>
 #include <cstdint>
+#include <optional>
 #include <string>
 #include <string_view>
 
 #include "charts/chartwindowdesign.h"
 #include "charts/numberformat.h"
+#include "charts/textplacing.h"
 #include "numeric/checked.h"
 
 namespace pavechart {
 
 namespace {
 
-// The designed line shapes of the chart window that the frame repeats: the
-// header divider's y and the gear panel divider's x, in twips.
-constexpr double kHeaderDividerY = 720;
-constexpr double kGearPanelX = 4200;
-
-// Texts measured in twips become millimetres on paper by this divisor.
-constexpr double kTwipsPerMm = kTwipsPerMillimetre;
-// The dimension labels of the gear plan convert with this rounded divisor.
-constexpr double kLabelTwipsPerMm = 56.6929;
-
 struct Place {
     double x;
     double y;
 };
 
-void textAt(DrawingSurface& surface, Place at, std::string_view text) {
-    surface.moveto(at.x, at.y);
-    surface.printtext(text, true);
+struct Segment {
+    Place from;
+    Place to;
+};
+
+// One of two values, by whether a gear extent is zero.
+struct ByExtent {
+    double ifSpread;  // the extent is not zero
+    double ifZero;
+
+    double pick(double extent) const { return extent != 0 ? ifSpread : ifZero; }
+};
+
+// The x and y dimension labels of the gear plan, which the window and the
+// page place by formulas of their own.
+struct YDimensionLabel {
+    Place number;
+    Place unit;
+};
+using XLabelRule = Place (*)(const DrawingSurface& surface, double mid, double dx);
+using YLabelRule = YDimensionLabel (*)(const DrawingSurface& surface, double ym, double dy);
+
+// The window measures the signed value, minus sign included.
+Place windowXLabel(const DrawingSurface& surface, double mid, double dx) {
+    const double w = surface.textwidth(plainDecimal(dx)) + surface.textwidth(" mm");
+    return {mid - checkedDiv(w, 2, "gear plan x label") - 60, 800};
 }
 
-// Width of a text in millimetres on paper.
-double widthMm(const DrawingSurface& surface, std::string_view text) {
-    return checkedDiv(surface.textwidth(text), kTwipsPerMm, "text width in mm");
+YDimensionLabel windowYLabel(const DrawingSurface& surface, double ym, double dy) {
+    const std::string dyText = plainDecimal(dy);
+    const double w = surface.textwidth(dyText) + surface.textwidth(" ");
+    const double halfHeight = checkedDiv(surface.textheight(dyText), 2, "gear plan y label");
+    return {
+        {4430 - checkedDiv(w, 2, "gear plan y label"), ym - halfHeight - 60},
+        {4430 - checkedDiv(surface.textwidth("mm"), 2, "gear plan y label"), ym + halfHeight - 60}};
 }
 
-// x of a screen text centred on `centre`.
-double centredScreen(const DrawingSurface& surface, double centre, std::string_view text) {
-    return centre - checkedDiv(surface.textwidth(text), 2, "centred text");
+// The page's dimension labels convert with this rounded divisor.
+constexpr double kLabelTwipsPerMm = 56.6929;
+
+Place pageXLabel(const DrawingSurface& surface, double mid, double dx) {
+    const double w = surface.textwidth(plainDecimal(std::fabs(dx))) + surface.textwidth(" mm");
+    return {mid - checkedDiv(checkedDiv(w, kLabelTwipsPerMm, "gear plan x label"), 1.1,
+                             "gear plan x label"),
+            36};
 }
 
-// x of a paper text "centred" on `centre`: the paper layout takes off the
-// width divided by 1.3, not by 2, which sets it a little left of centre.
-double centredPaper(const DrawingSurface& surface, double centre, std::string_view text) {
-    return centre - checkedDiv(widthMm(surface, text), 1.3, "centred text");
+YDimensionLabel pageYLabel(const DrawingSurface& surface, double ym, double dy) {
+    const double numberWidth =
+        checkedDiv(surface.textwidth(plainDecimal(dy)), 1.3, "gear plan y label");
+    const double unitWidth = checkedDiv(surface.textwidth("mm"), 1.3, "gear plan y label");
+    return {{122.5 - checkedDiv(numberWidth, kLabelTwipsPerMm, "gear plan y label"), ym - 5},
+            {122.5 - checkedDiv(unitWidth, kLabelTwipsPerMm, "gear plan y label"), ym}};
+}
+
+// The frame, header and gear plan of one device, in its units.
+struct FrameLayout {
+    TextPlacing text;
+    DesignRect headerBox;
+    DesignRect plotBox;
+    Segment headerDivider;
+    Segment gearPanelDivider;
+
+    double fontSize;  // header, axis titles and gear plan
+    double textLeft;  // left of the header's texts
+    double titleY;
+    double frenchTitleY;
+    Place name;  // the aircraft's name, centred on x
+    double loadY;
+    Place load;  // the main-gear share
+    double loadFrenchY;
+    double pressureY;
+    Place pressure;
+    double pressureFrenchY;
+
+    double axisTitleCentre;
+    double axisTitleY[4];  // top English, top French, bottom English, bottom French
+    // The flexible chart's window starts its English titles at fixed places;
+    // a title without one is centred.
+    std::optional<double> flexibleAxisTitleLeft[4];
+
+    ByExtent planX0ByDy;  // X0 = planX0ByDy + planX0ByDx
+    ByExtent planX0ByDx;
+    ByExtent planY0ByDy;  // Y0 = planY0ByDy + planY0ByDx
+    ByExtent planY0ByDx;
+    double planWidth;  // the gear's extent is stretched to planWidth by planHeight
+    double planHeight;
+    double tireRadius[3];  // below 7 tires, below 11, from 11 on
+    double xDimensionY;    // y of the x dimension line
+    double yDimensionX;    // x of the y dimension line
+    XLabelRule xLabel;
+    YLabelRule yLabel;
+};
+
+// The chart window: the header box shares the plot square's left and width;
+// the dividers repeat the window's designed line shapes.
+constexpr FrameLayout kWindowFrame{
+    .text = kWindowText,
+    .headerBox = {kShape1.left, kShape2.top, kShape1.width, kShape2.height},
+    .plotBox = kShape1,
+    .headerDivider = {{kShape2.left, 720}, {kShape2.left + kShape2.width, 720}},
+    .gearPanelDivider = {{4200, kShape2.top}, {4200, kShape2.top + kShape2.height}},
+    .fontSize = 6,
+    .textLeft = kShape2.left + 120,
+    .titleY = 240,
+    .frenchTitleY = 480,
+    .name = {5100, 360},
+    .loadY = 840,
+    .load = {3480, 840},
+    .loadFrenchY = 1080,
+    .pressureY = 1320,
+    .pressure = {3480, 1320},
+    .pressureFrenchY = 1560,
+    .axisTitleCentre = 3420,
+    .axisTitleY = {2040, 2280, 8160, 8400},
+    .flexibleAxisTitleLeft = {2160, std::nullopt, 1680, 1680},
+    .planX0ByDy = {4230, 4200},
+    .planX0ByDx = {700, 900},
+    .planY0ByDy = {350, 600},
+    .planY0ByDx = {870, 720},
+    .planWidth = 760,
+    .planHeight = 500,
+    .tireRadius = {150, 60, 40},
+    .xDimensionY = 1000,
+    .yDimensionX = 4660,
+    .xLabel = windowXLabel,
+    .yLabel = windowYLabel,
+};
+
+// The printed page, millimetres. The values sit between their English and
+// French lines.
+constexpr FrameLayout kPageFrame{
+    .text = kPageText,
+    .headerBox = {25, 20, 150, 50},
+    .plotBox = {25, 90, 150, 150},
+    .headerDivider = {{25, 35}, {175, 35}},
+    .gearPanelDivider = {{115, 20}, {115, 70}},
+    .fontSize = 12,
+    .textLeft = 27,
+    .titleY = 22,
+    .frenchTitleY = 28,
+    .name = {145, 25},
+    .loadY = 40,
+    .load = {95, 42.5},
+    .loadFrenchY = 45,
+    .pressureY = 55,
+    .pressure = {95, 57.5},
+    .pressureFrenchY = 60,
+    .axisTitleCentre = 100,
+    .axisTitleY = {72, 77, 247, 252},
+    .flexibleAxisTitleLeft = {},
+    .planX0ByDy = {115, 115},
+    .planX0ByDx = {22, 30},
+    .planY0ByDy = {8.75, 15},
+    .planY0ByDx = {37, 35},
+    .planWidth = 30,
+    .planHeight = 17.5,
+    .tireRadius = {4.0, 2.5, 1.8},
+    .xDimensionY = 41,
+    .yDimensionX = 130,
+    .xLabel = pageXLabel,
+    .yLabel = pageYLabel,
+};
+
+const FrameLayout& frameLayout(Device device) {
+    return device == Device::Screen ? kWindowFrame : kPageFrame;
 }
 
 struct Titles {
@@ -62,128 +201,75 @@ Titles chartTitles(ChartKind kind) {
     return {"Rigid Pavement Design & Evaluation Chart", "Abaque de Calcul d'une Chaussée Rigide"};
 }
 
-void drawAxisTitles(DrawingSurface& surface, Device device, ChartKind kind) {
-    constexpr std::string_view kFlexTop = "Subgrade Bearing Strength - S (kN)";
-    constexpr std::string_view kFlexTopFr = "Force Portante du Sol Support";
-    constexpr std::string_view kFlexBottom = "Pavement Equivalent Granular Thickness - t (mm)";
-    constexpr std::string_view kFlexBottomFr = "Epaisseur Granulaire Equivalente d'une Chaussée";
-    constexpr std::string_view kRigidTop = "Bearing Modulus - K (MPa/m)";
-    constexpr std::string_view kRigidTopFr = "Module de Réaction du Sol Support";
-    constexpr std::string_view kRigidBottom = "Concrete Slab Thickness - h (mm)";
-    constexpr std::string_view kRigidBottomFr = "Epaisseur de la Dalle de Beton";
+void drawAxisTitles(DrawingSurface& surface, const FrameLayout& layout, ChartKind kind) {
+    constexpr std::string_view kFlexible[4] = {"Subgrade Bearing Strength - S (kN)",
+                                               "Force Portante du Sol Support",
+                                               "Pavement Equivalent Granular Thickness - t (mm)",
+                                               "Epaisseur Granulaire Equivalente d'une Chaussée"};
+    constexpr std::string_view kRigid[4] = {
+        "Bearing Modulus - K (MPa/m)", "Module de Réaction du Sol Support",
+        "Concrete Slab Thickness - h (mm)", "Epaisseur de la Dalle de Beton"};
 
     const bool flexible = kind == ChartKind::Flexible;
-    const std::string_view texts[4] = {
-        flexible ? kFlexTop : kRigidTop,
-        flexible ? kFlexTopFr : kRigidTopFr,
-        flexible ? kFlexBottom : kRigidBottom,
-        flexible ? kFlexBottomFr : kRigidBottomFr,
-    };
-
-    if (device == Device::Paper) {
-        const double ys[4] = {72, 77, 247, 252};
-        for (int i = 0; i < 4; ++i)
-            textAt(surface, {centredPaper(surface, 100, texts[i]), ys[i]}, texts[i]);
-        return;
+    for (int i = 0; i < 4; ++i) {
+        const std::string_view text = flexible ? kFlexible[i] : kRigid[i];
+        const std::optional<double> left =
+            flexible ? layout.flexibleAxisTitleLeft[i] : std::nullopt;
+        const double x =
+            left ? *left : layout.text.centredOn(surface, layout.axisTitleCentre, text);
+        textAt(surface, x, layout.axisTitleY[i], text);
     }
-    const double ys[4] = {2040, 2280, 8160, 8400};
-    if (flexible) {
-        // The flexible chart starts its English titles at fixed places; only
-        // the French title of the top axis is centred.
-        textAt(surface, {2160, ys[0]}, texts[0]);
-        textAt(surface, {centredScreen(surface, 3420, texts[1]), ys[1]}, texts[1]);
-        textAt(surface, {1680, ys[2]}, texts[2]);
-        textAt(surface, {1680, ys[3]}, texts[3]);
-        return;
-    }
-    for (int i = 0; i < 4; ++i)
-        textAt(surface, {centredScreen(surface, 3420, texts[i]), ys[i]}, texts[i]);
-}
-
-// The plan's layout on one device.
-struct PlanLayout {
-    double X0;
-    double Y0;
-    double Px;  // the gear's extent is stretched to Px by Py
-    double Py;
-    double r;  // horizontal semi-axis of a tire
-};
-
-PlanLayout planLayout(Device device, double numTires, double dx, double dy) {
-    PlanLayout p{};
-    // Fewer tires get bigger ellipses; the thresholds read the count as entered.
-    if (device == Device::Screen) {
-        p.X0 = (dy != 0 ? 4230 : 4200) + (dx != 0 ? 700 : 900);
-        p.Y0 = (dy != 0 ? 350 : 600) + (dx != 0 ? 870 : 720);
-        p.Px = 760;
-        p.Py = 500;
-        p.r = numTires < 7 ? 150 : numTires < 11 ? 60 : 40;
-    } else {
-        p.X0 = 115 + (dx != 0 ? 22 : 30);
-        p.Y0 = (dy != 0 ? 8.75 : 15) + (dx != 0 ? 37 : 35);
-        p.Px = 30;
-        p.Py = 17.5;
-        p.r = numTires < 7 ? 4.0 : numTires < 11 ? 2.5 : 1.8;
-    }
-    return p;
 }
 
 }  // namespace
 
-void drawframe(DrawingSurface& surface, Device device) {
-    surface.setdrawwidth(2);
+void openchart(DrawingSurface& surface, Device device) {
     if (device == Device::Screen) {
-        // The header box shares the plot square's left and width.
-        surface.box(kShape1.left, kShape2.top, kShape1.width, kShape2.height);
-        surface.box(kShape1.left, kShape1.top, kShape1.width, kShape1.height);
-        surface.setdrawwidth(1);
-        surface.line(kShape2.left, kHeaderDividerY, kShape2.left + kShape2.width, kHeaderDividerY);
-        surface.line(kGearPanelX, kShape2.top, kGearPanelX, kShape2.top + kShape2.height);
+        surface.setpersistent();
+        surface.setbackground(kWhite);
     } else {
-        surface.box(25, 20, 150, 50);
-        surface.box(25, 90, 150, 150);
-        surface.setdrawwidth(1);
-        surface.line(25, 35, 175, 35);
-        surface.line(115, 20, 115, 70);
+        surface.setmillimetres();
     }
+    surface.setdrawstyle(kSolid);
+    surface.setdrawwidth(2);
+}
+
+void drawframe(DrawingSurface& surface, Device device) {
+    const FrameLayout& layout = frameLayout(device);
+    surface.setdrawwidth(2);
+    const DesignRect& header = layout.headerBox;
+    const DesignRect& plot = layout.plotBox;
+    surface.box(header.left, header.top, header.width, header.height);
+    surface.box(plot.left, plot.top, plot.width, plot.height);
+    surface.setdrawwidth(1);
+    for (const Segment& s : {layout.headerDivider, layout.gearPanelDivider})
+        surface.line(s.from.x, s.from.y, s.to.x, s.to.y);
 }
 
 void drawheader(DrawingSurface& surface, Device device, ChartKind kind,
                 const AircraftData& aircraft) {
+    const FrameLayout& layout = frameLayout(device);
     const Titles titles = chartTitles(kind);
     const std::string pct = formatNumber(aircraft.PctMainGear, "##0.0");
     const std::string pressure = formatNumber(aircraft.TirePressure, "0.00");
     const std::string_view name = aircraft.AircraftName;
+    const double left = layout.textLeft;
 
-    if (device == Device::Screen) {
-        surface.setfontsize(6);
-        const double left = kShape2.left + 120;
-        textAt(surface, {left, 240}, titles.english);
-        textAt(surface, {left, 480}, titles.french);
-        textAt(surface, {centredScreen(surface, 5100, name), 360}, name);
-        textAt(surface, {left, 840}, "% Load on Main Gear");
-        textAt(surface, {3480, 840}, pct);
-        textAt(surface, {left, 1080}, "% Poids sur Atterrisseur Principal");
-        textAt(surface, {left, 1320}, "Tire Pressure (MPa)");
-        textAt(surface, {3480, 1320}, pressure);
-        textAt(surface, {left, 1560}, "Pression des Pneus");
-    } else {
-        surface.setfontsize(12);
-        textAt(surface, {27, 22}, titles.english);
-        textAt(surface, {27, 28}, titles.french);
-        textAt(surface, {centredPaper(surface, 145, name), 25}, name);
-        textAt(surface, {27, 40}, "% Load on Main Gear");
-        // On paper the values sit between their English and French lines.
-        textAt(surface, {95, 42.5}, pct);
-        textAt(surface, {27, 45}, "% Poids sur Atterrisseur Principal");
-        textAt(surface, {27, 55}, "Tire Pressure (MPa)");
-        textAt(surface, {95, 57.5}, pressure);
-        textAt(surface, {27, 60}, "Pression des Pneus");
-    }
-    drawAxisTitles(surface, device, kind);
+    surface.setfontsize(layout.fontSize);
+    textAt(surface, left, layout.titleY, titles.english);
+    textAt(surface, left, layout.frenchTitleY, titles.french);
+    textAt(surface, layout.text.centredOn(surface, layout.name.x, name), layout.name.y, name);
+    textAt(surface, left, layout.loadY, "% Load on Main Gear");
+    textAt(surface, layout.load.x, layout.load.y, pct);
+    textAt(surface, left, layout.loadFrenchY, "% Poids sur Atterrisseur Principal");
+    textAt(surface, left, layout.pressureY, "Tire Pressure (MPa)");
+    textAt(surface, layout.pressure.x, layout.pressure.y, pressure);
+    textAt(surface, left, layout.pressureFrenchY, "Pression des Pneus");
+    drawAxisTitles(surface, layout, kind);
 }
 
 void drawgeardiagram(DrawingSurface& surface, Device device, const AircraftData& aircraft) {
+    const FrameLayout& layout = frameLayout(device);
     const std::int16_t n = roundToInt16(aircraft.NumTires, "gear plan tire count");
 
     // The origin of the tire coordinates always lies within the extents.
@@ -202,77 +288,51 @@ void drawgeardiagram(DrawingSurface& surface, Device device, const AircraftData&
     const double dx = checkFinite(xmin - xmax, "gear plan extents");
     const double dy = checkFinite(ymin - ymax, "gear plan extents");
 
-    const PlanLayout p = planLayout(device, aircraft.NumTires, dx, dy);
+    const double X0 = layout.planX0ByDy.pick(dy) + layout.planX0ByDx.pick(dx);
+    const double Y0 = layout.planY0ByDy.pick(dy) + layout.planY0ByDx.pick(dx);
+    // Fewer tires get bigger ellipses; the thresholds read the count as entered.
+    const double r = aircraft.NumTires < 7    ? layout.tireRadius[0]
+                     : aircraft.NumTires < 11 ? layout.tireRadius[1]
+                                              : layout.tireRadius[2];
 
-    double xl = p.X0;
-    double yl = p.Y0;
+    double xl = X0;
+    double yl = Y0;
     for (int i = 1; i <= n; ++i) {
-        double x = p.X0;
-        double y = p.Y0;
+        double x = X0;
+        double y = Y0;
         if (dx != 0) {
-            const double scaled = checkFinite((xmin - aircraft.TireX[i]) * p.Px, "gear plan x");
-            x = checkFinite(p.X0 + checkedDiv(scaled, dx, "gear plan x"), "gear plan x");
+            const double scaled =
+                checkFinite((xmin - aircraft.TireX[i]) * layout.planWidth, "gear plan x");
+            x = checkFinite(X0 + checkedDiv(scaled, dx, "gear plan x"), "gear plan x");
         }
         if (dy != 0) {
-            const double scaled = checkFinite((ymin - aircraft.TireY[i]) * p.Py, "gear plan y");
-            y = checkFinite(p.Y0 + checkedDiv(scaled, dy, "gear plan y"), "gear plan y");
+            const double scaled =
+                checkFinite((ymin - aircraft.TireY[i]) * layout.planHeight, "gear plan y");
+            y = checkFinite(Y0 + checkedDiv(scaled, dy, "gear plan y"), "gear plan y");
         }
-        surface.ellipse(x, y, p.r, 0.5);
+        surface.ellipse(x, y, r, 0.5);
         xl = x;
         yl = y;
     }
 
-    const bool screen = device == Device::Screen;
     if (dx != 0) {
         // The dimension ends at the last tire drawn, which is the plan's far
         // edge only when the far tire was entered last.
-        const double yd = screen ? 1000 : 41;
-        surface.line(p.X0, yd, xl, yd);
-        const double mid = checkedDiv(p.X0 + xl, 2, "gear plan x label");
-        double labelX = 0;
-        double labelY = 0;
-        if (screen) {
-            // The screen measures the signed value, minus sign included.
-            const double w = surface.textwidth(plainDecimal(dx)) + surface.textwidth(" mm");
-            labelX = mid - checkedDiv(w, 2, "gear plan x label") - 60;
-            labelY = 800;
-        } else {
-            const double w =
-                surface.textwidth(plainDecimal(std::fabs(dx))) + surface.textwidth(" mm");
-            labelX = mid - checkedDiv(checkedDiv(w, kLabelTwipsPerMm, "gear plan x label"), 1.1,
-                                      "gear plan x label");
-            labelY = 36;
-        }
-        surface.moveto(labelX, labelY);
+        surface.line(X0, layout.xDimensionY, xl, layout.xDimensionY);
+        const double mid = checkedDiv(X0 + xl, 2, "gear plan x label");
+        const Place label = layout.xLabel(surface, mid, dx);
+        surface.moveto(label.x, label.y);
         surface.printnumber(std::fabs(dx), false);
         surface.printtext(" mm", true);
     }
 
     if (dy != 0) {
-        const double xd = screen ? 4660 : 130;
-        surface.line(xd, p.Y0, xd, yl);
-        const double ym = checkedDiv(p.Y0 + yl, 2, "gear plan y label");
-        const std::string dyText = plainDecimal(dy);
-        Place number{};
-        Place unit{};
-        if (screen) {
-            const double w = surface.textwidth(dyText) + surface.textwidth(" ");
-            const double halfHeight =
-                checkedDiv(surface.textheight(dyText), 2, "gear plan y label");
-            number = {4430 - checkedDiv(w, 2, "gear plan y label"), ym - halfHeight - 60};
-            unit = {4430 - checkedDiv(surface.textwidth("mm"), 2, "gear plan y label"),
-                    ym + halfHeight - 60};
-        } else {
-            const double numberWidth =
-                checkedDiv(surface.textwidth(dyText), 1.3, "gear plan y label");
-            const double unitWidth = checkedDiv(surface.textwidth("mm"), 1.3, "gear plan y label");
-            number = {122.5 - checkedDiv(numberWidth, kLabelTwipsPerMm, "gear plan y label"),
-                      ym - 5};
-            unit = {122.5 - checkedDiv(unitWidth, kLabelTwipsPerMm, "gear plan y label"), ym};
-        }
-        surface.moveto(number.x, number.y);
+        surface.line(layout.yDimensionX, Y0, layout.yDimensionX, yl);
+        const double ym = checkedDiv(Y0 + yl, 2, "gear plan y label");
+        const YDimensionLabel label = layout.yLabel(surface, ym, dy);
+        surface.moveto(label.number.x, label.number.y);
         surface.printnumber(std::fabs(dy), true);
-        surface.moveto(unit.x, unit.y);
+        surface.moveto(label.unit.x, label.unit.y);
         surface.printtext("mm", true);
     }
 }

@@ -6,6 +6,11 @@
 
 namespace pavechart {
 
+// Prepares the surface for a chart: the window keeps its drawing and is
+// cleared to white, the page switches to millimetres; then a solid pen of
+// width 2 for the frame.
+void openchart(DrawingSurface& surface, Device device);
+
 // The header box, the plot box and the two header dividers (boxes at pen
 // width 2, then pen width 1 for the lines and everything after).
 void drawframe(DrawingSurface& surface, Device device);

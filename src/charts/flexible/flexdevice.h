@@ -4,8 +4,9 @@
 
 namespace pavechart {
 
-// The constants in which the flexible chart's window and page differ, in device
-// units (twips on screen, millimetres on paper).
+// The plot rectangle and the tracing and label-placing constants of one device,
+// in its units (twips on screen, millimetres on paper): the part of the
+// flexible chart's layout (flexlayout.h) that the traces and label positions read.
 struct FlexDevice {
     double L;                // plot rectangle: left,
     double T;                // top,

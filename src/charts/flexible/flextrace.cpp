@@ -101,14 +101,12 @@ void drawexamplepath(DrawingSurface& surface, const FlexChartData& chart,
     surface.lineto(xt, device.T + device.H);
 }
 
-void drawflexplot(DrawingSurface& surface, FlexChartData& chart, const AircraftData& aircraft,
+void drawflexplot(DrawingSurface& surface, const FlexChartData& chart, const AircraftData& aircraft,
                   const FlexDevice& device, int curveWidth, int pathStyle) {
-    flexsamples(chart, aircraft);
     for (const double r : kOverloadRatios) {
         surface.setdrawwidth(curveWidth);
         traceoverloadcurve(surface, chart, device, r);
     }
-    keeplevelonesamples(chart);
 
     drawflexdiagonal(surface, device);
     for (const int k : flexweightlinelevels(flexd45(aircraft))) {

@@ -46,7 +46,8 @@ void tracedown(double start, double limit, double delta, Step&& step) {
 void traceoverloadcurve(DrawingSurface& surface, const FlexChartData& chart,
                         const FlexDevice& device, double r);
 
-// After the four curves the level-1 samples replace the scan in TS[1..21].
+// The level-1 samples S[1..21][1] replace the scan in TS[1..21], which the
+// weight lines, the example path and the labels read; the curves do not.
 void keeplevelonesamples(FlexChartData& chart);
 
 // The weight line of level 1, the plot's diagonal from (L + W, T) to (L, T + H).
@@ -72,12 +73,13 @@ void traceweightline(DrawingSurface& surface, const FlexChartData& chart, const 
 // when the reading leaves the tables.
 void drawexamplepath(DrawingSurface& surface, const FlexChartData& chart, const FlexDevice& device);
 
-// Everything traced on the plot, in the order both layouts draw it: the 105
-// curve samples, the four overload-ratio curves (pen width `curveWidth` set
-// before each), the level-1 samples kept in TS, the diagonal and the lighter
-// weight lines in that pen, then the example path at width 1 in `pathStyle`.
-// Throws RunTimeFailure where any of those steps does.
-void drawflexplot(DrawingSurface& surface, FlexChartData& chart, const AircraftData& aircraft,
+// Everything traced on the plot, in the order both layouts draw it: the four
+// overload-ratio curves (pen width `curveWidth` set before each), the diagonal
+// and the lighter weight lines in that pen, then the example path at width 1
+// in `pathStyle`. Needs the curve samples, with TS[1..21] holding the level-1
+// samples (keeplevelonesamples). Throws RunTimeFailure where any of those
+// steps does.
+void drawflexplot(DrawingSurface& surface, const FlexChartData& chart, const AircraftData& aircraft,
                   const FlexDevice& device, int curveWidth, int pathStyle);
 
 }  // namespace pavechart

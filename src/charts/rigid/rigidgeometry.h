@@ -40,11 +40,25 @@ struct RigidChartFrame {
 // The chart window's frame, from its plot square Shape1 as read when the
 // command starts (twips).
 constexpr RigidChartFrame rigidscreenframe(const DesignRect& shape1) {
-    return RigidChartFrame{shape1.left, shape1.top, shape1.width, 1, 3116, 5659, 3085, true};
+    return RigidChartFrame{.PlotLeft = shape1.left,
+                           .PlotTop = shape1.top,
+                           .PlotSide = shape1.width,
+                           .TraceStep = 1,
+                           .WeightLabelLine = 3116,
+                           .FirstWeightLabelX = 5659,
+                           .ExampleX = 3085,
+                           .SinglePrecisionBottomTest = true};
 }
 
 // The printed page's frame (mm).
-inline constexpr RigidChartFrame kRigidPaperFrame{25, 90, 150, 0.1, 100.31, 164.6875, 90, false};
+inline constexpr RigidChartFrame kRigidPaperFrame{.PlotLeft = 25,
+                                                  .PlotTop = 90,
+                                                  .PlotSide = 150,
+                                                  .TraceStep = 0.1,
+                                                  .WeightLabelLine = 100.31,
+                                                  .FirstWeightLabelX = 164.6875,
+                                                  .ExampleX = 90,
+                                                  .SinglePrecisionBottomTest = false};
 
 // Where the texts that go with the lines are anchored.
 struct RigidLabelAnchors {

@@ -7,9 +7,6 @@
 // Texts and scale values that both rigid chart layouts print.
 namespace pavechart {
 
-inline constexpr std::string_view kOverloadRatioTitle = "Overload Ratio";
-inline constexpr std::string_view kOperatingWeightTitle = "Operating Weight (kN)";
-
 // "1.00", "1.25", "1.50", "2.00" for strength s = 1..4; another s is an
 // index failure.
 std::string_view overloadratiotext(int s);

@@ -67,9 +67,9 @@ Drawn draw(Which which, const InputTexts& texts) {
     Drawn drawn;
     try {
         if (which == Which::Screen) {
-            flexchartscreen(surface, aircraft, texts);
+            flexchart(surface, Device::Screen, aircraft, texts);
         } else {
-            flexchartpaper(surface, aircraft, texts);
+            flexchart(surface, Device::Paper, aircraft, texts);
         }
     } catch (const RunTimeFailure& e) {
         drawn.failed = true;

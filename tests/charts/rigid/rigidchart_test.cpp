@@ -52,7 +52,8 @@ struct Layout {
 };
 
 const Layout kScreen{.name = "screen",
-                     .draw = rigidchartscreen,
+                     .draw = [](DrawingSurface& s, AircraftData& a,
+                                const InputTexts& t) { rigidchart(s, Device::Screen, a, t); },
                      .left = 840,
                      .top = 2760,
                      .side = 5175,
@@ -69,7 +70,8 @@ const Layout kScreen{.name = "screen",
                      .firstWeightLabelX = 5659,
                      .paper = false};
 const Layout kPaper{.name = "paper",
-                    .draw = rigidchartpaper,
+                    .draw = [](DrawingSurface& s, AircraftData& a,
+                               const InputTexts& t) { rigidchart(s, Device::Paper, a, t); },
                     .left = 25,
                     .top = 90,
                     .side = 150,
