@@ -13,7 +13,8 @@ lists it meant to change.
 
 The generated aircraft are the same on every run (fixed seed), so a list of
 differences can be compared between runs. `--keep DIR` leaves the aircraft
-files there, to rerun one case by hand.
+files there, to rerun one case by hand; `--only TEXT` compares only the
+aircraft whose name contains TEXT (`--only twenty-tire`, `--only generated-01`).
 """
 
 import argparse
@@ -99,6 +100,9 @@ def main():
     parser.add_argument("--examples", default=os.path.join(
         os.path.dirname(os.path.abspath(__file__)), "..", "examples"))
     parser.add_argument("--keep", help="write the aircraft files here")
+    parser.add_argument("--only", action="append", default=[], metavar="TEXT",
+                        help="compare only the aircraft whose name contains TEXT "
+                             "(may be given more than once)")
     args = parser.parse_args()
 
     folder = args.keep or tempfile.mkdtemp(prefix="ops-compare-")
@@ -113,6 +117,9 @@ def main():
             json.dump(aircraft, out)
         cases.append((name, path))
 
+    if args.only:
+        cases = [(name, path) for name, path in cases
+                 if any(text in name for text in args.only)]
     jobs = [(name, path, chart, device)
             for name, path in cases for chart in CHARTS for device in DEVICES]
 
