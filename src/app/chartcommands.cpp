@@ -16,7 +16,6 @@
 #include "app/printerstate.h"
 #include "app/twips.h"
 #include "charts/qt/chartexport.h"
-#include "charts/qt/papersurface.h"
 #include "numeric/failure.h"
 
 namespace pavechart {
@@ -134,18 +133,14 @@ bool ChartCommands::printOn(QPrinter& printer, ChartKind kind, const InputTexts&
         // The page reaches the printer only when it is complete: a chart that
         // fails part way starts no print job, so nothing half drawn comes out
         // and nothing is left waiting in the print system for the next one.
-        PaperSurface page(printer, metrics_);
-        try {
-            drawChart(page, kind, Device::Paper, input_->aircraft(), boxes);
-        } catch (const RunTimeFailure&) {
-            page.abort();
-            messages_.error(input_, texts.title, kInvalidData);
-            return false;
-        }
-        if (!page.ended()) {
-            page.abort();
-            return false;
-        }
+        drawPage(printer, kind, input_->aircraft(), boxes, metrics_);
+    } catch (const RunTimeFailure&) {
+        messages_.error(input_, texts.title, kInvalidData);
+        return false;
+    } catch (const ChartPageNotEnded&) {
+        messages_.error(input_, texts.title,
+                        QStringLiteral("The chart could not be printed: it was not finished."));
+        return false;
     } catch (const std::runtime_error&) {
         messages_.error(input_, texts.title,
                         QStringLiteral("The printer could not be started. Please check that it "
@@ -166,8 +161,11 @@ void ChartCommands::offerPdf(ChartKind kind, const InputTexts& boxes, const QStr
     // before the user is asked where to save it, and leaves no file.
     QByteArray bytes;
     try {
-        bytes =
-            exportChart({kind, Device::Paper, ExportFormat::Pdf, localPageSize()}, boxes, metrics_);
+        ExportRequest request;  // the paper layout as a PDF
+        request.chart = kind;
+        request.page = localPageSize();
+        request.title = texts.title;
+        bytes = exportChart(request, boxes, metrics_);
     } catch (const RunTimeFailure&) {
         messages_.error(input_, texts.title, kInvalidData);
         return;

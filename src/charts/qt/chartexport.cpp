@@ -142,8 +142,8 @@ QByteArray pngOf(const Drawing& drawing, int dpi) {
     return bytes;
 }
 
-// The paper layout on a PDF page, through the same surface a printer gets.
-QByteArray pdfOf(ChartKind chart, PageSize page, const InputTexts& texts,
+// The paper layout on a PDF page, through the same page a printer gets.
+QByteArray pdfOf(const ExportRequest& request, const InputTexts& texts,
                  const TextMetrics& metrics) {
     QByteArray bytes;
     QBuffer buffer(&bytes);
@@ -151,12 +151,10 @@ QByteArray pdfOf(ChartKind chart, PageSize page, const InputTexts& texts,
     {
         QPdfWriter writer(&buffer);
         writer.setCreator(QStringLiteral("PaveChart"));
-        writer.setPageLayout(exportPageLayout(page));
-        PaperSurface paper(writer, metrics);
+        writer.setTitle(request.title);
+        writer.setPageLayout(exportPageLayout(request.page));
         AircraftData aircraft;
-        drawChart(paper, chart, Device::Paper, aircraft, texts);
-        // A sequence that did not end its page did not finish the chart.
-        if (!paper.ended()) throw std::runtime_error("the chart did not end its page");
+        drawPage(writer, request.chart, aircraft, texts, metrics);
     }
     return bytes;
 }
@@ -170,11 +168,26 @@ QPageLayout exportPageLayout(PageSize page) {
     return QPageLayout(size, QPageLayout::Portrait, margins, QPageLayout::Millimeter);
 }
 
+ChartPageNotEnded::ChartPageNotEnded() : std::logic_error("the chart did not end its page") {}
+
+void drawPage(QPagedPaintDevice& device, ChartKind chart, AircraftData& aircraft,
+              const InputTexts& texts, const TextMetrics& metrics) {
+    PaperSurface page(device, metrics);
+    try {
+        drawChart(page, chart, Device::Paper, aircraft, texts);
+    } catch (...) {
+        page.abort();
+        throw;
+    }
+    if (!page.ended()) {
+        page.abort();
+        throw ChartPageNotEnded();
+    }
+}
+
 QByteArray exportChart(const ExportRequest& request, const InputTexts& texts,
                        const TextMetrics& metrics) {
-    if (request.format == ExportFormat::Pdf) {
-        return pdfOf(request.chart, request.page, texts, metrics);
-    }
+    if (request.format == ExportFormat::Pdf) return pdfOf(request, texts, metrics);
     if (request.format == ExportFormat::Png) checkDpi(request.dpi);
     const Drawing drawing = request.device == Device::Screen
                                 ? screenDrawing(request.chart, texts, metrics)

@@ -2,7 +2,9 @@
 
 #include <gtest/gtest.h>
 
+#include <QBuffer>
 #include <QImage>
+#include <QPdfWriter>
 #include <QRegularExpression>
 #include <QString>
 #include <QSvgRenderer>
@@ -282,6 +284,45 @@ INSTANTIATE_TEST_SUITE_P(
     ::testing::Values(FailureCase{"NoTires", noTires, FailureKind::DivisionByZero},
                       FailureCase{"TwentyOneTires", tooManyTires, FailureKind::IndexOutOfRange}),
     [](const auto& row) { return std::string(row.param.name); });
+
+TEST(ChartExport, PdfCarriesTheTitleItIsGiven) {
+    const QtTextMetrics metrics;
+    ExportRequest request;
+    request.chart = ChartKind::Rigid;
+    EXPECT_EQ(testing::pdfInfo(exportChart(request, twinTandem(), metrics)).title, QString());
+    request.title = QStringLiteral("Rigid Design Chart");
+    EXPECT_EQ(testing::pdfInfo(exportChart(request, twinTandem(), metrics)).title,
+              QStringLiteral("Rigid Design Chart"));
+}
+
+// A printer gets its page the same way as a PDF file: a chart that fails
+// leaves the device untouched, so no job starts.
+TEST(ChartPage, AFailedChartLeavesTheDeviceUntouched) {
+    const QtTextMetrics metrics;
+    for (const ChartKind chart : {ChartKind::Flexible, ChartKind::Rigid}) {
+        QByteArray bytes;
+        QBuffer buffer(&bytes);
+        buffer.open(QIODevice::WriteOnly);
+        {
+            QPdfWriter writer(&buffer);
+            writer.setPageLayout(exportPageLayout(PageSize::A4));
+            AircraftData aircraft;
+            EXPECT_THROW(drawPage(writer, chart, aircraft, noTires(), metrics), RunTimeFailure);
+        }
+        EXPECT_TRUE(bytes.isEmpty()) << bytes.size();
+
+        buffer.close();
+        buffer.open(QIODevice::WriteOnly);
+        {
+            QPdfWriter writer(&buffer);
+            writer.setPageLayout(exportPageLayout(PageSize::A4));
+            AircraftData aircraft;
+            drawPage(writer, chart, aircraft, twinTandem(), metrics);
+            EXPECT_EQ(aircraft.AircraftName, "Cargo \xC3\x89tude 4");
+        }
+        EXPECT_EQ(testing::pdfInfo(bytes).pages, 1);
+    }
+}
 
 // A resolution from outside must not size a huge or empty image.
 TEST(ChartExport, RefusesAResolutionOutsideTheRange) {

@@ -42,7 +42,10 @@ PdfInfo pdfInfo(const QByteArray& pdf) {
                                    QRegularExpression::MultilineOption);
     const QRegularExpression size(QStringLiteral("^Page size:\\s+([0-9.]+) x ([0-9.]+) pts"),
                                   QRegularExpression::MultilineOption);
+    const QRegularExpression title(QStringLiteral("^Title:[ \\t]*(.*)$"),
+                                   QRegularExpression::MultilineOption);
     if (const auto m = pages.match(out); m.hasMatch()) info.pages = m.captured(1).toInt();
+    if (const auto m = title.match(out); m.hasMatch()) info.title = m.captured(1).trimmed();
     if (const auto m = size.match(out); m.hasMatch()) {
         info.widthPoints = m.captured(1).toDouble();
         info.heightPoints = m.captured(2).toDouble();

@@ -13,6 +13,7 @@ struct PdfInfo {
     int pages = 0;
     double widthPoints = 0;
     double heightPoints = 0;
+    QString title;  // the document's title, empty when it has none
 };
 
 struct PdfWord {
