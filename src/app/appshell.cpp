@@ -1,13 +1,16 @@
 #include "app/appshell.h"
 
+#include <QAction>
 #include <QPushButton>
 #include <QScreen>
 
 #include "app/aboutwindow.h"
+#include "app/aircraftdocument.h"
 #include "app/chartcommands.h"
 #include "app/chartwindow.h"
 #include "app/inputbox.h"
 #include "app/inputwindow.h"
+#include "app/recentfiles.h"
 #include "app/twips.h"
 
 namespace pavechart {
@@ -23,9 +26,11 @@ constexpr double kAboutHeight = 7000;
 }  // namespace
 
 AppShell::AppShell(MessageBoxes& messages, PrinterProvider& printers, const TextMetrics& metrics,
-                   std::function<void()> quit)
+                   QSettings& settings, std::function<void()> quit)
     : quit_(std::move(quit)), input_(new InputWindow(messages)) {
     commands_ = std::make_unique<ChartCommands>(*input_, messages, printers, metrics);
+    recent_ = std::make_unique<RecentFiles>(settings);
+    document_ = std::make_unique<AircraftDocument>(*input_, messages, *recent_, nullptr);
     connect(input_->flexChartButton(), &QPushButton::clicked, commands_.get(),
             &ChartCommands::flexibleOnScreen);
     connect(input_->rigidChartButton(), &QPushButton::clicked, commands_.get(),
@@ -39,10 +44,12 @@ AppShell::AppShell(MessageBoxes& messages, PrinterProvider& printers, const Text
     // click has been delivered.
     connect(input_->exitButton(), &QPushButton::clicked, this, &AppShell::exit,
             Qt::QueuedConnection);
+    connect(input_->exitAction(), &QAction::triggered, this, &AppShell::exit, Qt::QueuedConnection);
 }
 
 AppShell::~AppShell() {
     delete about_;
+    document_.reset();
     commands_.reset();
     delete input_;
 }
@@ -69,6 +76,10 @@ void AppShell::start() {
     input_->box(1)->setFocus(Qt::OtherFocusReason);
 }
 
+void AppShell::openAtStart(const QString& path) {
+    document_->openPath(path);
+}
+
 void AppShell::about() {
     if (about_ == nullptr) {
         about_ = new AboutWindow();
@@ -78,10 +89,11 @@ void AppShell::about() {
                 Qt::QueuedConnection);
     }
     const QRect outer = twipsRect(kAboutLeft, kAboutTop, kAboutWidth, kAboutHeight, *about_);
-    setOuterGeometry(*about_, outer);
+    keepOuterGeometry(*about_, outer);
     about_->show();
-    // Shown once, the window knows its frame: the outside is what is designed.
-    setOuterGeometry(*about_, outer);
+    // The outside is what is designed, also once the window system has
+    // reported the frame, which may come only after the window is shown.
+    keepOuterGeometry(*about_, outer);
     about_->raise();
     about_->activateWindow();
 }
@@ -93,6 +105,7 @@ void AppShell::closeAbout() {
 }
 
 void AppShell::exit() {
+    if (input_ != nullptr && !document_->mayDiscardChanges()) return;
     delete about_;
     commands_->destroyChartWindow();
     delete input_;

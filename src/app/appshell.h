@@ -5,14 +5,18 @@
 #include <functional>
 #include <memory>
 
+class QSettings;
+
 namespace pavechart {
 
 class AboutWindow;
+class AircraftDocument;
 class ChartCommands;
 class ChartWindow;
 class InputWindow;
 class MessageBoxes;
 class PrinterProvider;
+class RecentFiles;
 class TextMetrics;
 
 // The application: the input window with its six buttons wired to the chart
@@ -20,17 +24,21 @@ class TextMetrics;
 // each window. Exit destroys the About window, the chart window and the input
 // window, in that order, and ends the program through `quit`. A window closed
 // by its frame closes alone; the program ends when the last one is closed
-// (QApplication::quitOnLastWindowClosed).
+// (QApplication::quitOnLastWindowClosed). Exit, by the button or the File
+// menu, first asks about changes not saved, and Cancel keeps everything open.
 class AppShell : public QObject {
     Q_OBJECT
 public:
     // None of the references is owned; all must outlive the shell.
+    // `settings` keeps the recent files between runs.
     AppShell(MessageBoxes& messages, PrinterProvider& printers, const TextMetrics& metrics,
-             std::function<void()> quit);
+             QSettings& settings, std::function<void()> quit);
     ~AppShell() override;
 
     // Shows the input window maximised, with the focus in Text1.
     void start();
+    // Opens the aircraft file given on the command line.
+    void openAtStart(const QString& path);
 
     // Click of cmdAbout: the About window, made if there is none, 10000 x 7000
     // twips outside at 1000, 1000 on the screen, shown and brought to the front.
@@ -45,11 +53,14 @@ public:
     AboutWindow* aboutWindow() const;
     ChartWindow* chartWindow() const;
     ChartCommands* commands() const { return commands_.get(); }
+    AircraftDocument* document() const { return document_.get(); }
 
 private:
     std::function<void()> quit_;
     QPointer<InputWindow> input_;
     std::unique_ptr<ChartCommands> commands_;
+    std::unique_ptr<RecentFiles> recent_;
+    std::unique_ptr<AircraftDocument> document_;
     QPointer<AboutWindow> about_;
 };
 

@@ -3,18 +3,17 @@
 #include <QLocale>
 #include <QPrinter>
 #include <QSaveFile>
-#include <QScreen>
 #include <QString>
 #include <stdexcept>
 
 #include "app/chartwindow.h"
 #include "app/evaluationpanel.h"
+#include "app/failureexplanation.h"
 #include "app/inputwindow.h"
 #include "app/messageboxes.h"
 #include "app/originnotice.h"
 #include "app/printerprovider.h"
 #include "app/printerstate.h"
-#include "app/twips.h"
 #include "charts/qt/chartexport.h"
 #include "numeric/failure.h"
 
@@ -23,9 +22,6 @@ namespace pavechart {
 namespace {
 
 const QString kPrintTitle = QStringLiteral("Print Design Chart");
-
-// Just right of the input window's buttons, twips from the screen's left.
-constexpr double kBesideInputControls = 11100;
 
 struct CommandTexts {
     QString title;          // the chart's name: title of its error box
@@ -52,7 +48,11 @@ PageSize localPageSize() {
 
 ChartCommands::ChartCommands(InputWindow& input, MessageBoxes& messages, PrinterProvider& printers,
                              const TextMetrics& metrics)
-    : input_(&input), messages_(messages), printers_(printers), metrics_(metrics) {}
+    : input_(&input),
+      messages_(messages),
+      printers_(printers),
+      metrics_(metrics),
+      outputs_(messages, metrics) {}
 
 ChartCommands::~ChartCommands() {
     destroyChartWindow();
@@ -67,42 +67,40 @@ void ChartCommands::destroyChartWindow() {
 }
 
 void ChartCommands::reset() {
+    // A redrawn chart keeps the size and place its window was given.
+    if (chartWindow_ != nullptr && chartWindow_->isVisible()) {
+        keptGeometry_ = chartWindow_->geometry();
+    }
     destroyChartWindow();
     chartWindow_ = new ChartWindow();
     // Closed by its frame, the window is gone; the next screen chart makes it anew.
     chartWindow_->setAttribute(Qt::WA_DeleteOnClose);
+    outputs_.attach(*chartWindow_);
 }
 
 void ChartCommands::show() {
     if (chartWindow_ == nullptr) return;
-    // Beside the input window's controls when the screen has room, so that
-    // the chart and the boxes it was drawn from can be read side by side.
-    if (input_ != nullptr && input_->screen() != nullptr) {
-        const QRect screen = input_->screen()->availableGeometry();
-        const int left = screen.left() + twipsToPixelsX(kBesideInputControls, *input_);
-        if (left + chartWindow_->frameGeometry().width() <= screen.right() + 1) {
-            chartWindow_->move(left, screen.top());
-        }
-    }
-    chartWindow_->show();
-    // The frame is known once the window is shown: the designed size is its outside.
-    chartWindow_->applyDesignedSize();
-    chartWindow_->activateWindow();
+    // Beside the input window's controls, so that the chart and the boxes it
+    // was drawn from can be read side by side; or where the user last put it.
+    chartWindow_->showFor(input_, keptGeometry_);
 }
 
 void ChartCommands::onScreen(ChartKind kind) {
     WindowSurface surface(metrics_, this);
     surface.reset();
+    const InputTexts boxes = input_->texts();
     try {
-        drawChart(surface, kind, Device::Screen, input_->aircraft(), input_->texts());
-    } catch (const RunTimeFailure&) {
+        drawChart(surface, kind, Device::Screen, input_->aircraft(), boxes);
+    } catch (const RunTimeFailure& failure) {
         // What was drawn stays: a window already shown shows it behind the box.
         if (chartWindow_ != nullptr) chartWindow_->setPicture(surface.picture());
-        messages_.error(input_, textsOf(kind).title, kInvalidData);
+        messages_.error(input_, textsOf(kind).title, kInvalidData,
+                        explainFailure(kind, boxes, failure));
         return;
     }
     if (chartWindow_ == nullptr) return;
     chartWindow_->setPicture(surface.picture());
+    chartWindow_->setChart(kind, boxes);
     if (kind == ChartKind::Rigid) chartWindow_->setNotice(originnotice(input_->aircraft()));
     attachevaluationpanel(*chartWindow_, kind, input_->aircraft());
 }
@@ -134,8 +132,8 @@ bool ChartCommands::printOn(QPrinter& printer, ChartKind kind, const InputTexts&
         // fails part way starts no print job, so nothing half drawn comes out
         // and nothing is left waiting in the print system for the next one.
         drawPage(printer, kind, input_->aircraft(), boxes, metrics_);
-    } catch (const RunTimeFailure&) {
-        messages_.error(input_, texts.title, kInvalidData);
+    } catch (const RunTimeFailure& failure) {
+        messages_.error(input_, texts.title, kInvalidData, explainFailure(kind, boxes, failure));
         return false;
     } catch (const ChartPageNotEnded&) {
         messages_.error(input_, texts.title,
@@ -166,8 +164,8 @@ void ChartCommands::offerPdf(ChartKind kind, const InputTexts& boxes, const QStr
         request.page = localPageSize();
         request.title = texts.title;
         bytes = exportChart(request, boxes, metrics_);
-    } catch (const RunTimeFailure&) {
-        messages_.error(input_, texts.title, kInvalidData);
+    } catch (const RunTimeFailure& failure) {
+        messages_.error(input_, texts.title, kInvalidData, explainFailure(kind, boxes, failure));
         return;
     } catch (const std::exception&) {
         messages_.error(input_, texts.title, QStringLiteral("The PDF file could not be made."));

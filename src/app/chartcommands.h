@@ -2,8 +2,11 @@
 
 #include <QObject>
 #include <QPointer>
+#include <QRect>
+#include <optional>
 
 #include "aircraft/aircraftdata.h"
+#include "app/chartoutputs.h"
 #include "charts/chartcatalogue.h"
 #include "charts/qt/windowsurface.h"
 
@@ -67,6 +70,10 @@ private:
     PrinterProvider& printers_;
     const TextMetrics& metrics_;
     QPointer<ChartWindow> chartWindow_;
+    // The chart window's Save Chart As, Print and Copy.
+    ChartOutputs outputs_;
+    // The geometry of the last chart window shown, which the next one takes.
+    std::optional<QRect> keptGeometry_;
 };
 
 }  // namespace pavechart

@@ -1,17 +1,27 @@
 #pragma once
 
 #include <QPicture>
+#include <QPointer>
 #include <QString>
 #include <QWidget>
+#include <optional>
+
+#include "aircraft/aircraftdata.h"
+#include "charts/chartcatalogue.h"
+
+class QAction;
+class QMenuBar;
 
 namespace pavechart {
 
 // The chart window frmflexchart, shared by both screen charts: a top-level
 // window without minimise and maximise buttons, designed 7380 x 8604 twips
-// outside. It shows a chart picture in twips (see WindowSurface), scaled to
-// whatever size the user drags the window to, keeping its proportions, and
-// repaints it whenever needed. It handles no event of its own; the chart
-// commands create it, give it its picture and show it.
+// outside below its menu bar. It shows a chart picture in twips (see
+// WindowSurface), scaled to whatever size the user drags the window to,
+// keeping its proportions, and repaints it whenever needed. The chart
+// commands create it, give it its picture and show it; once a chart is
+// complete they name it (setChart), and its File menu (Save Chart As...,
+// Print...) and Edit menu (Copy) work on that chart (see ChartOutputs).
 class ChartWindow : public QWidget {
     Q_OBJECT
 public:
@@ -29,11 +39,32 @@ public:
     void setNotice(const QString& notice);
     const QString& notice() const { return notice_; }
 
-    // Gives the window its designed outer size, frame included.
+    // The complete chart shown: which one, and the box texts it was drawn
+    // from. The menus' commands are off until there is one.
+    void setChart(ChartKind kind, const InputTexts& texts);
+    std::optional<ChartKind> chartKind() const { return kind_; }
+    const InputTexts& chartTexts() const { return texts_; }
+
+    QMenuBar* menuBar() const { return menuBar_; }
+    QAction* saveAsAction() const { return saveAsAction_; }
+    QAction* printAction() const { return printAction_; }
+    QAction* copyAction() const { return copyAction_; }
+
+    // Gives the window its designed outer size, frame included, made smaller
+    // in proportion where the screen is smaller than that.
     void applyDesignedSize();
+
+    // Shows the window in front of `owner` (the input window), where it stays
+    // while both are open. With `kept`, the window takes that geometry, the
+    // size and place the user gave the chart window before it was redrawn;
+    // without, its designed size, beside the owner's controls when the
+    // screen has room for it there.
+    void showFor(QWidget* owner, const std::optional<QRect>& kept);
 
 protected:
     void paintEvent(QPaintEvent* event) override;
+    void resizeEvent(QResizeEvent* event) override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
     // The strip below the chart that the notice takes, in pixels.
@@ -41,6 +72,20 @@ private:
 
     QPicture picture_;
     QString notice_;
+
+    void followOwner();
+
+    // The client area below the menu bar, where the chart is drawn.
+    QRect chartArea() const;
+
+    QPicture picture_;
+    QPointer<QWidget> owner_;
+    std::optional<ChartKind> kind_;
+    InputTexts texts_;
+    QMenuBar* menuBar_ = nullptr;
+    QAction* saveAsAction_ = nullptr;
+    QAction* printAction_ = nullptr;
+    QAction* copyAction_ = nullptr;
 };
 
 }  // namespace pavechart

@@ -1,7 +1,9 @@
 #include "app/inputbox.h"
 
+#include <QDragEnterEvent>
 #include <QFocusEvent>
 #include <QKeyEvent>
+#include <QMimeData>
 #include <QMouseEvent>
 
 namespace pavechart {
@@ -15,6 +17,11 @@ bool movedWithinWindow(Qt::FocusReason reason) {
     return reason != Qt::ActiveWindowFocusReason && reason != Qt::PopupFocusReason;
 }
 
+bool isUndoOrRedo(const QKeyEvent& key) {
+    return key.matches(QKeySequence::Undo) || key.matches(QKeySequence::Redo) ||
+           key.keyCombination() == QKeyCombination(Qt::CTRL | Qt::SHIFT, Qt::Key_Z);
+}
+
 }  // namespace
 
 InputBox::InputBox(int number, QWidget* parent) : QLineEdit(parent), number_(number) {
@@ -26,7 +33,32 @@ void InputBox::selectWholeText() {
     end(true);
 }
 
+bool InputBox::event(QEvent* event) {
+    // Not taken as the box's own editing key: the window's shortcut gets it.
+    if (event->type() == QEvent::ShortcutOverride &&
+        isUndoOrRedo(*static_cast<QKeyEvent*>(event))) {
+        event->ignore();
+        return true;
+    }
+    return QLineEdit::event(event);
+}
+
+void InputBox::dragEnterEvent(QDragEnterEvent* event) {
+    // A file is opened by the window, not pasted into the box as its path.
+    if (event->mimeData()->hasUrls()) {
+        event->ignore();
+        return;
+    }
+    QLineEdit::dragEnterEvent(event);
+}
+
 void InputBox::keyPressEvent(QKeyEvent* event) {
+    // With nothing to undo the window's shortcut is off; the box's own
+    // history must not step back either.
+    if (isUndoOrRedo(*event)) {
+        event->ignore();
+        return;
+    }
     selectAfterPress_ = false;
     if (event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter) emit enterPressed(number_);
     QLineEdit::keyPressEvent(event);

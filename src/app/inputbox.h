@@ -7,7 +7,8 @@ namespace pavechart {
 // One input box of the input window, Text1 to Text46. It selects its whole
 // text whenever it receives focus (by Tab, by Enter, by the mouse or from
 // code), reports Enter and the loss of focus to its window, and otherwise
-// edits like any line edit.
+// edits like any line edit. Undo and redo are the window's, over all boxes:
+// the box leaves their keys to it, and leaves dropped files to it too.
 class InputBox : public QLineEdit {
     Q_OBJECT
 public:
@@ -29,6 +30,8 @@ signals:
     void focusLeft(int number);
 
 protected:
+    bool event(QEvent* event) override;
+    void dragEnterEvent(QDragEnterEvent* event) override;
     void keyPressEvent(QKeyEvent* event) override;
     void focusInEvent(QFocusEvent* event) override;
     void focusOutEvent(QFocusEvent* event) override;

@@ -1,13 +1,23 @@
 #include "app/inputwindow.h"
 
+#include <QAction>
 #include <QApplication>
+#include <QDragEnterEvent>
+#include <QDropEvent>
+#include <QKeyEvent>
 #include <QLabel>
+#include <QMenu>
+#include <QMenuBar>
+#include <QMimeData>
 #include <QPalette>
+#include <QPlainTextEdit>
 #include <QPushButton>
+#include <QUndoStack>
 
 #include "app/appfonts.h"
 #include "app/inputbox.h"
 #include "app/messageboxes.h"
+#include "app/numberreading.h"
 #include "app/tirecount.h"
 #include "app/twips.h"
 
@@ -92,6 +102,16 @@ constexpr double kButtonLeft = 8880;
 constexpr double kButtonWidth = 2055;
 constexpr double kButtonHeight = 495;
 
+// The aircraft's source and notes, below the lower tire grid, twips.
+constexpr double kSourceTop = 7560;
+constexpr double kNotesTop = 8040;
+constexpr double kExtraLabelLeft = 240;
+constexpr double kExtraLabelWidth = 975;
+constexpr double kExtraBoxLeft = 1320;
+constexpr double kExtraBoxWidth = 9615;
+constexpr double kSourceHeight = 375;
+constexpr double kNotesHeight = 855;
+
 const QString kCountTitle = QStringLiteral("Incorrect Number of Tires");
 const QString kCountMissing =
     QStringLiteral("You must enter the number of tires in the gear (1 to 20).");
@@ -104,6 +124,15 @@ QColor windowBackgroundColour() {
 QColor greyTextColour() {
     return QApplication::palette().color(QPalette::Disabled, QPalette::Text);
 }
+// The text of a box the number rule reads only in part.
+const QColor kPartialReadingColour(192, 0, 0);
+
+// The single local file a drag carries, or an empty string.
+QString droppedFile(const QMimeData* mime) {
+    if (mime == nullptr || !mime->hasUrls() || mime->urls().size() != 1) return QString();
+    const QUrl url = mime->urls().constFirst();
+    return url.isLocalFile() ? url.toLocalFile() : QString();
+}
 
 }  // namespace
 
@@ -112,11 +141,17 @@ InputWindow::InputWindow(MessageBoxes& messages, QWidget* parent)
     setObjectName(QStringLiteral("Form1"));
     setWindowTitle(QStringLiteral("PaveChart"));
     setFont(inputWindowFont());
-    resize(twipsToPixelsX(kDesignWidth, *this), twipsToPixelsY(kDesignHeight, *this));
+    setAcceptDrops(true);
+    history_ = new QUndoStack(this);
+    createMenus();
+    resize(twipsToPixelsX(kDesignWidth, *this),
+           twipsToPixelsY(kDesignHeight, *this) + menuBar_->height());
     createLabels();
     createBoxes();
     createButtons();
+    createSourceAndNotes();
     setTabOrder();
+    recorded_ = state();
     // The first box of the focus order has the focus when the window opens.
     box(1)->setFocus(Qt::OtherFocusReason);
 }
@@ -126,6 +161,145 @@ InputWindow::~InputWindow() {
     // move within the window, and must not check the tire count.
     for (int n = 1; n <= kInputBoxCount; ++n)
         disconnect(box(n), nullptr, this, nullptr);
+}
+
+void InputWindow::createMenus() {
+    menuBar_ = new QMenuBar(this);
+    menuBar_->setObjectName(QStringLiteral("menuBar"));
+    // Part of the window everywhere, so the layout below it is the same on
+    // every desktop.
+    menuBar_->setNativeMenuBar(false);
+
+    const auto action = [this](QMenu* menu, const char* name, const QString& text,
+                               const QKeySequence& keys) {
+        QAction* made = menu->addAction(text);
+        made->setObjectName(QString::fromUtf8(name));
+        made->setShortcut(keys);
+        // The boxes would take these keys for their own editing otherwise.
+        made->setShortcutContext(Qt::WindowShortcut);
+        return made;
+    };
+    QMenu* file = menuBar_->addMenu(tr("&File"));
+    newAction_ = action(file, "actionNew", tr("&New"), QKeySequence::New);
+    openAction_ = action(file, "actionOpen", tr("&Open..."), QKeySequence::Open);
+    openLibraryAction_ =
+        action(file, "actionOpenLibrary", tr("Open from &Library..."), QKeySequence());
+    file->addSeparator();
+    saveAction_ = action(file, "actionSave", tr("&Save"), QKeySequence::Save);
+    saveAsAction_ = action(file, "actionSaveAs", tr("Save &As..."),
+                           QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_S));
+    file->addSeparator();
+    recentMenu_ = file->addMenu(tr("&Recent Files"));
+    recentMenu_->setObjectName(QStringLiteral("menuRecent"));
+    file->addSeparator();
+    exitAction_ = action(file, "actionExit", tr("E&xit"), QKeySequence(Qt::CTRL | Qt::Key_Q));
+
+    QMenu* edit = menuBar_->addMenu(tr("&Edit"));
+    undoAction_ = history_->createUndoAction(this, tr("&Undo"));
+    undoAction_->setObjectName(QStringLiteral("actionUndo"));
+    undoAction_->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_Z));
+    redoAction_ = history_->createRedoAction(this, tr("&Redo"));
+    redoAction_->setObjectName(QStringLiteral("actionRedo"));
+    redoAction_->setShortcut(QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_Z));
+    edit->addAction(undoAction_);
+    edit->addAction(redoAction_);
+    menuBar_->setGeometry(0, 0, width(), menuBar_->sizeHint().height());
+
+    connect(history_, &QUndoStack::cleanChanged, this,
+            [this](bool clean) { setWindowModified(!clean); });
+}
+
+void InputWindow::createSourceAndNotes() {
+    const auto make = [this](const char* name, const QString& caption, double top, double height,
+                             QLabel*& label, QPlainTextEdit*& text) {
+        label = new QLabel(caption, this);
+        label->setObjectName(QStringLiteral("Label%1").arg(QString::fromUtf8(name)));
+        label->setFont(boldLabelFont());
+        label->setGeometry(place(kExtraLabelLeft, top, kExtraLabelWidth, kBoxHeight));
+        text = new QPlainTextEdit(this);
+        text->setObjectName(QString::fromUtf8(name));
+        text->setReadOnly(true);
+        // Read, not typed in: Tab and Enter keep to the boxes.
+        text->setFocusPolicy(Qt::ClickFocus);
+        text->setGeometry(place(kExtraBoxLeft, top, kExtraBoxWidth, height));
+    };
+    make("Source", tr("Source:"), kSourceTop, kSourceHeight, sourceLabel_, sourceText_);
+    make("Notes", tr("Notes:"), kNotesTop, kNotesHeight, notesLabel_, notesText_);
+    setSourceAndNotes(QString(), QString());
+}
+
+void InputWindow::setSourceAndNotes(const QString& source, const QString& notes) {
+    source_ = source;
+    notes_ = notes;
+    sourceText_->setPlainText(source);
+    notesText_->setPlainText(notes);
+    // An aircraft typed in has neither: the window then looks as designed.
+    const bool shown = !source.isEmpty() || !notes.isEmpty();
+    for (QWidget* widget : {static_cast<QWidget*>(sourceLabel_), static_cast<QWidget*>(sourceText_),
+                            static_cast<QWidget*>(notesLabel_), static_cast<QWidget*>(notesText_)})
+        widget->setVisible(shown);
+}
+
+QRect InputWindow::place(double left, double top, double width, double height) const {
+    return twipsRect(left, top, width, height, *this).translated(0, menuBar_->height());
+}
+
+void InputWindow::resizeEvent(QResizeEvent* event) {
+    QWidget::resizeEvent(event);
+    menuBar_->resize(width(), menuBar_->height());
+}
+
+void InputWindow::dragEnterEvent(QDragEnterEvent* event) {
+    if (!droppedFile(event->mimeData()).isEmpty()) event->acceptProposedAction();
+}
+
+void InputWindow::dropEvent(QDropEvent* event) {
+    const QString path = droppedFile(event->mimeData());
+    if (path.isEmpty()) return;
+    event->acceptProposedAction();
+    emit fileDropped(path);
+}
+
+BoxesState InputWindow::state() const {
+    BoxesState now;
+    now.texts = texts();
+    for (int tire = 2; tire <= kMaxTires; ++tire)
+        now.inUse[tire] = !box(xBoxOfTire(tire))->isReadOnly();
+    return now;
+}
+
+void InputWindow::restore(const BoxesState& wanted) {
+    for (int tire = 2; tire <= kMaxTires; ++tire) {
+        setInUse(*box(xBoxOfTire(tire)), wanted.inUse[tire]);
+        setInUse(*box(yBoxOfTire(tire)), wanted.inUse[tire]);
+    }
+    for (int n = 1; n <= kInputBoxCount; ++n) {
+        const QString text = QString::fromStdString(wanted.texts[n]);
+        // A box left as it is keeps its caret and selection.
+        if (box(n)->text() != text) box(n)->setText(text);
+    }
+    recorded_ = wanted;
+    ++visit_;
+}
+
+void InputWindow::recordChange(int number) {
+    BoxesState now = state();
+    if (now == recorded_) return;
+    history_->push(new BoxesChange(number, visit_, recorded_, now,
+                                   [this](const BoxesState& s) { restore(s); }));
+    recorded_ = std::move(now);
+}
+
+void InputWindow::setTexts(const InputTexts& newTexts) {
+    BoxesState loaded;
+    loaded.texts = newTexts;
+    const QString count = QString::fromStdString(newTexts[6]);
+    for (int tire = 2; tire <= kMaxTires; ++tire) {
+        loaded.inUse[tire] = tireInUse(tire, count) || !newTexts[xBoxOfTire(tire)].empty() ||
+                             !newTexts[yBoxOfTire(tire)].empty();
+    }
+    restore(loaded);
+    history_->clear();
 }
 
 InputTexts InputWindow::texts() const {
@@ -140,8 +314,8 @@ void InputWindow::createBoxes() {
         auto* input = new InputBox(n, this);
         boxes_[n] = input;
         if (n < xBoxOfTire(1)) {
-            input->setGeometry(twipsRect(kDataBoxLeft, kDataBoxTop + kDataRowPitch * (n - 1),
-                                         kDataBoxWidth, kBoxHeight, *this));
+            input->setGeometry(place(kDataBoxLeft, kDataBoxTop + kDataRowPitch * (n - 1),
+                                     kDataBoxWidth, kBoxHeight));
         } else {
             const int tire = (n - xBoxOfTire(1)) / 2 + 1;
             const bool upper = tire <= kTiresPerGrid;
@@ -149,13 +323,19 @@ void InputWindow::createBoxes() {
             const bool isX = n == xBoxOfTire(tire);
             const double top =
                 upper ? (isX ? kUpperXTop : kUpperYTop) : (isX ? kLowerXTop : kLowerYTop);
-            input->setGeometry(twipsRect(kCoordinateFirstLeft + kCoordinateBoxPitch * column, top,
-                                         kCoordinateBoxWidth, kBoxHeight, *this));
+            input->setGeometry(place(kCoordinateFirstLeft + kCoordinateBoxPitch * column, top,
+                                     kCoordinateBoxWidth, kBoxHeight));
         }
         // Every box starts empty, editable, a tab stop, on the window colour.
         setInUse(*input, true);
         connect(input, &InputBox::enterPressed, this, &InputWindow::onEnter);
         connect(input, &InputBox::focusLeft, this, &InputWindow::onFocusLeft);
+        connect(input, &QLineEdit::textEdited, this, [this, n] { recordChange(n); });
+        // The name is text by nature; every other box is a number.
+        if (n > 1) {
+            connect(input, &QLineEdit::textChanged, this,
+                    [this, input] { markPartialReading(*input); });
+        }
     }
 }
 
@@ -166,7 +346,7 @@ void InputWindow::createLabels() {
         label->setAlignment(Qt::AlignLeft | Qt::AlignTop);
         label->setWordWrap(!design.bold);
         if (design.bold) label->setFont(boldLabelFont());
-        label->setGeometry(twipsRect(design.left, design.top, design.width, design.height, *this));
+        label->setGeometry(place(design.left, design.top, design.width, design.height));
     }
 }
 
@@ -176,7 +356,7 @@ void InputWindow::createButtons() {
         button->setObjectName(QString::fromUtf8(name));
         // Enter on a focused button presses it, as Space does.
         button->setAutoDefault(true);
-        button->setGeometry(twipsRect(kButtonLeft, top, kButtonWidth, kButtonHeight, *this));
+        button->setGeometry(place(kButtonLeft, top, kButtonWidth, kButtonHeight));
         button->installEventFilter(this);
         return button;
     };
@@ -210,6 +390,8 @@ void InputWindow::onEnter(int number) {
 
 void InputWindow::onFocusLeft(int number) {
     if (number == 6) checkTireCount();
+    // The next typing, in this box or another, is a new undo step.
+    ++visit_;
 }
 
 bool InputWindow::eventFilter(QObject* watched, QEvent* event) {
@@ -221,7 +403,38 @@ bool InputWindow::eventFilter(QObject* watched, QEvent* event) {
         refusedFocusTaker_ = nullptr;
         return true;
     }
+    // A count refused while Exit or About took the focus still guards the
+    // chart buttons: pressing one reports it, and the press goes no further.
+    const bool chartButton = watched == cmdFlexCht_ || watched == cmdRigidCht_ ||
+                             watched == cmdPrintFlexCht_ || watched == cmdPrintRigidCht_;
+    if (countPending_ && chartButton) {
+        const auto* key =
+            event->type() == QEvent::KeyPress ? static_cast<QKeyEvent*>(event) : nullptr;
+        const bool pressed =
+            event->type() == QEvent::MouseButtonPress ||
+            (key != nullptr && (key->key() == Qt::Key_Space || key->key() == Qt::Key_Return ||
+                                key->key() == Qt::Key_Enter || key->key() == Qt::Key_Select));
+        if (pressed) {
+            countPending_ = false;
+            if (refuseCount(nullptr)) return true;
+        }
+    }
     return QWidget::eventFilter(watched, event);
+}
+
+bool InputWindow::refuseCount(QWidget* focusTaker) {
+    InputBox& countBox = *box(6);
+    const CountProblem problem = countProblem(countBox.text());
+    if (problem == CountProblem::None) return false;
+    refusedFocusTaker_ = focusTaker;
+    messages_.warning(this, kCountTitle,
+                      problem == CountProblem::Missing ? kCountMissing : kCountOutOfRange);
+    countBox.setFocus(Qt::OtherFocusReason);
+    // The message box may still be the active window, in which case the box
+    // only becomes the focus to be: select its text now, not on a focus event
+    // that then never comes.
+    countBox.selectWholeText();
+    return true;
 }
 
 void InputWindow::checkTireCount() {
@@ -230,32 +443,19 @@ void InputWindow::checkTireCount() {
     // Text6 is losing the focus to this widget.
     QWidget* const focusTaker = QApplication::focusWidget();
     refusedFocusTaker_ = nullptr;
-    InputBox& countBox = *box(6);
-    const auto refuse = [this, &countBox, focusTaker](const QString& message) {
-        refusedFocusTaker_ = focusTaker;
-        messages_.warning(this, kCountTitle, message);
-        countBox.setFocus(Qt::OtherFocusReason);
-        // The message box may still be the active window, in which case the
-        // box only becomes the focus to be: select its text now, not on a
-        // focus event that then never comes.
-        countBox.selectWholeText();
-    };
-    switch (countProblem(countBox.text())) {
-        case CountProblem::Missing:
-            refuse(kCountMissing);
-            break;
-        case CountProblem::OutOfRange:
-            refuse(kCountOutOfRange);
-            break;
-        case CountProblem::None:
-            break;
-    }
+    // Exit and About do not depend on the aircraft: they are not held up by
+    // the count, which is reported when a chart is asked for.
+    countPending_ = focusTaker == cmdExit_ || focusTaker == cmdAbout_;
+    if (!countPending_) refuseCount(focusTaker);
     // Whether or not the count was accepted, the coordinate boxes follow it.
+    const QString count = box(6)->text();
     for (int tire = 2; tire <= kMaxTires; ++tire) {
-        const bool inUse = tireInUse(tire, countBox.text());
+        const bool inUse = tireInUse(tire, count);
         setInUse(*box(xBoxOfTire(tire)), inUse);
         setInUse(*box(yBoxOfTire(tire)), inUse);
     }
+    // Coordinates the count emptied come back with one Undo of the count.
+    recordChange(6);
     checking_ = false;
 }
 
@@ -268,6 +468,15 @@ void InputWindow::setInUse(InputBox& input, bool inUse) {
     // mouse or by Enter.
     input.setFocusPolicy(inUse ? Qt::StrongFocus : Qt::ClickFocus);
     if (!inUse) input.clear();
+}
+
+void InputWindow::markPartialReading(InputBox& input) {
+    const std::optional<QString> note = partialReadingNote(input.text());
+    QPalette palette = input.palette();
+    palette.setColor(QPalette::Text,
+                     note ? kPartialReadingColour : QApplication::palette().color(QPalette::Text));
+    input.setPalette(palette);
+    input.setToolTip(note.value_or(QString()));
 }
 
 }  // namespace pavechart

@@ -4,10 +4,16 @@
 #include <QWidget>
 
 #include "aircraft/aircraftdata.h"
+#include "app/boxeschange.h"
 #include "numeric/array1.h"
 
+class QAction;
 class QLabel;
+class QMenu;
+class QMenuBar;
+class QPlainTextEdit;
 class QPushButton;
+class QUndoStack;
 
 namespace pavechart {
 
@@ -24,7 +30,20 @@ class MessageBoxes;
 // warning through `messages` when it is missing or outside 1 to 20, focus
 // back on Text6) and the coordinate boxes of tires 2 to 20 are put in use
 // (count >= k) or out of use (grey, read-only, skipped by Tab, emptied).
-// The buttons do nothing by themselves: the application wires them.
+// When the focus moves from Text6 to Exit or About, those work at once: the
+// boxes still follow the count, but a refused count is reported only when a
+// chart button is pressed, and that press goes no further.
+//
+// Above the designed layout sits a menu bar (File, Edit): the layout is moved
+// down by its height and is otherwise unchanged. Edit's Undo and Redo step
+// through the boxes' changes (see BoxesChange); the window title carries
+// Qt's modified mark, set while the boxes differ from what was last saved.
+// A box whose text the number rule reads only in part is drawn in red, its
+// tooltip saying what it is read as. Below the tire grids, an aircraft's
+// source and notes are shown (read only) when it has any.
+//
+// The buttons and the File menu do nothing by themselves: the application
+// wires them. A file dropped on the window is reported by fileDropped.
 class InputWindow : public QWidget {
     Q_OBJECT
 public:
@@ -36,6 +55,28 @@ public:
     // The texts of the 46 boxes as they are now.
     InputTexts texts() const;
 
+    // Replaces the 46 texts as one new aircraft, with no undo history. Tires
+    // up to the count, and any with a text, are in use: every text shows.
+    void setTexts(const InputTexts& texts);
+    // The aircraft's source and notes, shown below the tire grids.
+    void setSourceAndNotes(const QString& source, const QString& notes);
+    QString source() const { return source_; }
+    QString notes() const { return notes_; }
+
+    // The boxes' undo history; clean when the aircraft is as last saved.
+    QUndoStack& history() const { return *history_; }
+
+    QMenuBar* menuBar() const { return menuBar_; }
+    QAction* newAction() const { return newAction_; }
+    QAction* openAction() const { return openAction_; }
+    QAction* openLibraryAction() const { return openLibraryAction_; }
+    QAction* saveAction() const { return saveAction_; }
+    QAction* saveAsAction() const { return saveAsAction_; }
+    QMenu* recentMenu() const { return recentMenu_; }
+    QAction* exitAction() const { return exitAction_; }
+    QAction* undoAction() const { return undoAction_; }
+    QAction* redoAction() const { return redoAction_; }
+
     // The aircraft record that the chart commands rewrite from the boxes.
     AircraftData& aircraft() { return aircraft_; }
 
@@ -46,10 +87,20 @@ public:
     QPushButton* exitButton() const { return cmdExit_; }
     QPushButton* aboutButton() const { return cmdAbout_; }
 
+signals:
+    // An aircraft file was dropped on the window.
+    void fileDropped(const QString& path);
+
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
+    void resizeEvent(QResizeEvent* event) override;
+    void dragEnterEvent(QDragEnterEvent* event) override;
+    void dropEvent(QDropEvent* event) override;
 
 private:
+    void createMenus();
+    void createSourceAndNotes();
+    QRect place(double left, double top, double width, double height) const;
     void createBoxes();
     void createLabels();
     void createButtons();
@@ -57,7 +108,12 @@ private:
     void onEnter(int number);
     void onFocusLeft(int number);
     void checkTireCount();
+    bool refuseCount(QWidget* focusTaker);
     void setInUse(InputBox& box, bool inUse);
+    void markPartialReading(InputBox& box);
+    BoxesState state() const;
+    void restore(const BoxesState& state);
+    void recordChange(int box);
 
     MessageBoxes& messages_;
     AircraftData aircraft_;
@@ -68,6 +124,30 @@ private:
     QPushButton* cmdPrintRigidCht_ = nullptr;
     QPushButton* cmdExit_ = nullptr;
     QPushButton* cmdAbout_ = nullptr;
+    QMenuBar* menuBar_ = nullptr;
+    QAction* newAction_ = nullptr;
+    QAction* openAction_ = nullptr;
+    QAction* openLibraryAction_ = nullptr;
+    QAction* saveAction_ = nullptr;
+    QAction* saveAsAction_ = nullptr;
+    QMenu* recentMenu_ = nullptr;
+    QAction* exitAction_ = nullptr;
+    QAction* undoAction_ = nullptr;
+    QAction* redoAction_ = nullptr;
+    QLabel* sourceLabel_ = nullptr;
+    QPlainTextEdit* sourceText_ = nullptr;
+    QLabel* notesLabel_ = nullptr;
+    QPlainTextEdit* notesText_ = nullptr;
+    QString source_;
+    QString notes_;
+    QUndoStack* history_ = nullptr;
+    // The boxes as the history last recorded them.
+    BoxesState recorded_;
+    // Counts the times the focus left a box: typing merges into one undo
+    // step only within one visit to a box.
+    int visit_ = 0;
+    // A refused count not yet reported, because the focus went to Exit or About.
+    bool countPending_ = false;
     // The check shows modal boxes and moves the focus; it must not run again
     // from within itself.
     bool checking_ = false;

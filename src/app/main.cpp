@@ -1,8 +1,10 @@
 // PaveChart: airfield pavement design and evaluation charts for one aircraft,
-// on the screen and on the printer.
+// on the screen and on the printer. `pavechart [AIRCRAFT.json]` opens the
+// aircraft file given, if any.
 
 #include <QApplication>
 #include <QMessageBox>
+#include <QSettings>
 #include <optional>
 
 #include "app/appfonts.h"
@@ -14,6 +16,7 @@
 
 int main(int argc, char* argv[]) {
     QApplication application(argc, argv);
+    QApplication::setOrganizationName(QStringLiteral("PaveChart"));
     QApplication::setApplicationName(QStringLiteral("PaveChart"));
     QApplication::setApplicationVersion(QStringLiteral(PAVECHART_VERSION));
     QApplication::setQuitOnLastWindowClosed(true);
@@ -33,7 +36,11 @@ int main(int argc, char* argv[]) {
 
     pavechart::QtMessageBoxes messages;
     pavechart::SystemPrinters printers;
-    pavechart::AppShell shell(messages, printers, *metrics, [] { QCoreApplication::quit(); });
+    QSettings settings;
+    pavechart::AppShell shell(messages, printers, *metrics, settings,
+                              [] { QCoreApplication::quit(); });
     shell.start();
+    const QStringList arguments = QCoreApplication::arguments();
+    if (arguments.size() > 1) shell.openAtStart(arguments.at(1));
     return QApplication::exec();
 }

@@ -26,4 +26,11 @@ QRect twipsRect(double left, double top, double width, double height, const QPai
 // calling this again after show() corrects the size.
 void setOuterGeometry(QWidget& window, const QRect& outer);
 
+// Sets the outer rectangle as setOuterGeometry does, and sets it again each
+// time the window system reports a different frame for the window: the frame
+// of a window just shown is known only some time later, and the window's
+// outside must be the same at every opening. Moves and sizes made by the user
+// do not change the frame and are left alone.
+void keepOuterGeometry(QWidget& window, const QRect& outer);
+
 }  // namespace pavechart

@@ -2,8 +2,10 @@
 
 #include <QPointer>
 #include <QPushButton>
+#include <QSettings>
 #include <QSignalSpy>
 #include <QTemporaryDir>
+#include <QWindow>
 #include <QtTest>
 #include <memory>
 
@@ -20,6 +22,8 @@
 using namespace pavechart;
 using Kind = FakeMessageBoxes::Kind;
 
+Q_DECLARE_METATYPE(pavechart::UnsavedAnswer)
+
 namespace {
 
 int px(double twips, int dpi) {
@@ -31,7 +35,8 @@ int px(double twips, int dpi) {
 struct App {
     App()
         : printers(dir.filePath(QStringLiteral("printer.pdf"))),
-          shell(messages, printers, metrics, [this] { ++quits; }) {}
+          settings(dir.filePath(QStringLiteral("settings.ini")), QSettings::IniFormat),
+          shell(messages, printers, metrics, settings, [this] { ++quits; }) {}
 
     void click(const char* button) {
         auto* target = shell.inputWindow()->findChild<QPushButton*>(QString::fromUtf8(button));
@@ -47,6 +52,7 @@ struct App {
     FakeMessageBoxes messages;
     PdfFilePrinters printers;
     QtTextMetrics metrics;
+    QSettings settings;
     int quits = 0;
     AppShell shell;
 };
@@ -85,6 +91,10 @@ private slots:
     void exitDestroysTheWindowsInOrder_data();
     void exitDestroysTheWindowsInOrder();
     void closingTheInputWindowLeavesTheChartOpen();
+    void exitAsksAboutUnsavedChanges_data();
+    void exitAsksAboutUnsavedChanges();
+    void chartWindowStaysInFrontWhereItWasPut();
+    void fileGivenAtStartIsOpened();
 };
 
 void AppShellTest::startsMaximisedWithFocusInText1() {
@@ -94,7 +104,8 @@ void AppShellTest::startsMaximisedWithFocusInText1() {
     QVERIFY(QTest::qWaitForWindowActive(input));
     QVERIFY(input->isVisible());
     QVERIFY(input->windowState() & Qt::WindowMaximized);
-    QCOMPARE(input->windowTitle(), QStringLiteral("PaveChart"));
+    QCOMPARE(input->windowTitle(), QStringLiteral("PaveChart[*]"));
+    QVERIFY(!input->isWindowModified());
     QCOMPARE(QApplication::focusWidget(), input->box(1));
     QVERIFY(app.shell.aboutWindow() == nullptr);
     QVERIFY(app.shell.chartWindow() == nullptr);
@@ -291,6 +302,71 @@ void AppShellTest::closingTheInputWindowLeavesTheChartOpen() {
     QCOMPARE(lastClosedAfterChart, 1);
     QCOMPARE(returnCode, 0);
     QCOMPARE(app.quits, 0);  // ended by closing its last window, not by Exit
+}
+
+void AppShellTest::exitAsksAboutUnsavedChanges_data() {
+    QTest::addColumn<UnsavedAnswer>("answer");
+    QTest::addColumn<bool>("ends");
+    QTest::newRow("save") << UnsavedAnswer::Save << true;
+    QTest::newRow("discard") << UnsavedAnswer::Discard << true;
+    QTest::newRow("cancel") << UnsavedAnswer::Cancel << false;
+}
+
+void AppShellTest::exitAsksAboutUnsavedChanges() {
+    QFETCH(UnsavedAnswer, answer);
+    QFETCH(bool, ends);
+    App app;
+    app.shell.start();
+    InputWindow* input = app.shell.inputWindow();
+    input->box(1)->setFocus();
+    QTest::keyClicks(input->box(1), QStringLiteral("Unsaved"));
+    app.messages.unsavedAnswer = answer;
+    const QString path = app.dir.filePath(QStringLiteral("unsaved.json"));
+    app.messages.saveAnswers.push_back(FileChoice{path, {}});
+
+    input->exitAction()->trigger();
+    processAll();
+
+    QCOMPARE(app.messages.of(Kind::Unsaved).size(), std::size_t{1});
+    QCOMPARE(app.quits, ends ? 1 : 0);
+    QCOMPARE(app.shell.inputWindow() == nullptr, ends);
+    QCOMPARE(QFile::exists(path), answer == UnsavedAnswer::Save);
+}
+
+void AppShellTest::chartWindowStaysInFrontWhereItWasPut() {
+    App app;
+    app.shell.start();
+    typeAircraft(*app.shell.inputWindow(), kTwin);
+    app.click("cmdFlexCht");
+    ChartWindow* first = app.shell.chartWindow();
+    QVERIFY(first != nullptr && first->isVisible());
+    // In front of the input window: transient for it.
+    QCOMPARE(first->windowHandle()->transientParent(), app.shell.inputWindow()->windowHandle());
+
+    const QRect moved(first->geometry().topLeft() + QPoint(37, 23), first->size() - QSize(40, 30));
+    first->setGeometry(moved);
+    app.click("cmdRigidCht");
+    ChartWindow* second = app.shell.chartWindow();
+    QVERIFY(second != nullptr && second != first);
+    QCOMPARE(second->geometry(), moved);
+    QCOMPARE(second->windowHandle()->transientParent(), app.shell.inputWindow()->windowHandle());
+}
+
+void AppShellTest::fileGivenAtStartIsOpened() {
+    App app;
+    const QString path = app.dir.filePath(QStringLiteral("start.json"));
+    QFile file(path);
+    QVERIFY(file.open(QIODevice::WriteOnly));
+    file.write(R"({"name": "At Start", "max_weight_kn": 780, "min_weight_kn": 420,
+        "main_gear_percent": 47, "tire_pressure_mpa": "1,4", "tire_count": 1, "tires_cm": [[0, 0]]})");
+    file.close();
+    app.shell.start();
+    app.shell.openAtStart(path);
+    InputWindow* input = app.shell.inputWindow();
+    QCOMPARE(input->box(1)->text(), QStringLiteral("At Start"));
+    QCOMPARE(input->box(5)->text(), QStringLiteral("1,4"));
+    QCOMPARE(input->windowTitle(), QStringLiteral("start.json[*] - PaveChart"));
+    QVERIFY(!input->isWindowModified());
 }
 
 PAVECHART_APP_TEST_MAIN(AppShellTest)

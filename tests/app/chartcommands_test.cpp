@@ -64,8 +64,11 @@ struct Bench {
 };
 
 // Whether a window's content has any dark pixel: a chart, not a blank window.
-bool showsDrawing(QWidget& window) {
-    const QImage image = window.grab().toImage().convertToFormat(QImage::Format_RGB32);
+bool showsDrawing(ChartWindow& window) {
+    // The chart's part of the window, below its menu bar.
+    const QImage image = window.grab(window.chartRect().toAlignedRect())
+                             .toImage()
+                             .convertToFormat(QImage::Format_RGB32);
     for (int y = 0; y < image.height(); ++y) {
         for (int x = 0; x < image.width(); ++x) {
             if (qGray(image.pixel(x, y)) < 100) return true;

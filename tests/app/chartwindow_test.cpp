@@ -1,5 +1,6 @@
 #include "app/chartwindow.h"
 
+#include <QMenuBar>
 #include <QPainter>
 #include <QtTest>
 
@@ -48,8 +49,11 @@ void ChartWindowTest::design() {
     window.show();
     QVERIFY(QTest::qWaitForWindowExposed(&window));
     window.applyDesignedSize();
+    // The designed window, with the menu bar on top.
+    QVERIFY(window.menuBar()->height() > 0);
     QCOMPARE(window.frameGeometry().size(),
-             QSize(px(7380, window.logicalDpiX()), px(8604, window.logicalDpiY())));
+             QSize(px(7380, window.logicalDpiX()),
+                   px(8604, window.logicalDpiY()) + window.menuBar()->height()));
     // The user may drag it larger or smaller.
     QVERIFY(window.minimumSize().width() < window.width());
     QVERIFY(window.maximumSize().width() > window.width());
@@ -74,14 +78,16 @@ void ChartWindowTest::scalesTheChartToItsSize() {
     const QSize designed(px(7380, window.logicalDpiX()), px(8604, window.logicalDpiY()));
     const QSize size(qRound(designed.width() * widthFactor),
                      qRound(designed.height() * heightFactor));
-    window.resize(size);
+    const int menu = window.menuBar()->height();
+    window.resize(size + QSize(0, menu));
     const QImage image = window.grab().toImage();
-    QCOMPARE(image.size() / image.devicePixelRatio(), size);
+    QCOMPARE(image.size() / image.devicePixelRatio(), size + QSize(0, menu));
 
-    // The designed area fits the window whole, in its own proportions, centred.
+    // The designed area fits the window below its menu bar whole, in its own
+    // proportions, centred.
     const double scale = std::min(size.width() / 7380.0, size.height() / 8604.0);
     const double left = (size.width() - 7380 * scale) / 2;
-    const double top = (size.height() - 8604 * scale) / 2;
+    const double top = menu + (size.height() - 8604 * scale) / 2;
     const auto colourAt = [&](double xTwips, double yTwips) {
         const QPoint point(qFloor((left + xTwips * scale) * image.devicePixelRatio()),
                            qFloor((top + yTwips * scale) * image.devicePixelRatio()));

@@ -1,6 +1,7 @@
 #include "app/inputwindow.h"
 
 #include <QLabel>
+#include <QMenuBar>
 #include <QPushButton>
 #include <QSignalSpy>
 #include <QtTest>
@@ -132,6 +133,12 @@ private slots:
     void closingOrDestroyingTheWindowShowsNoMessage_data();
     void closingOrDestroyingTheWindowShowsNoMessage();
     void textsAreTheBoxTexts();
+    void undoBringsBackWhatALoweredCountEmptied();
+    void undoStepsAreOneVisitToABox();
+    void partlyReadBoxesAreMarked_data();
+    void partlyReadBoxesAreMarked();
+    void exitAndAboutAreNotHeldByTheCount_data();
+    void exitAndAboutAreNotHeldByTheCount();
 };
 
 void InputWindowTest::layout_data() {
@@ -197,7 +204,7 @@ void InputWindowTest::layout() {
     FakeMessageBoxes messages;
     InputWindow window(messages);
     QCOMPARE(window.objectName(), QStringLiteral("Form1"));
-    QCOMPARE(window.windowTitle(), QStringLiteral("PaveChart"));
+    QVERIFY(window.windowTitle().startsWith(QStringLiteral("PaveChart")));
 
     const auto* widget = window.findChild<QWidget*>(object);
     QVERIFY(widget != nullptr);
@@ -211,7 +218,11 @@ void InputWindowTest::layout() {
     }
     const int dpiX = window.logicalDpiX();
     const int dpiY = window.logicalDpiY();
-    QCOMPARE(widget->geometry(), QRect(px(twips.left(), dpiX), px(twips.top(), dpiY),
+    // The designed layout sits under the menu bar, moved down by its height.
+    const int menuHeight = window.menuBar()->height();
+    QVERIFY(menuHeight > 0);
+    QCOMPARE(window.menuBar()->geometry().top(), 0);
+    QCOMPARE(widget->geometry(), QRect(px(twips.left(), dpiX), px(twips.top(), dpiY) + menuHeight,
                                        px(twips.width(), dpiX), px(twips.height(), dpiY)));
 }
 
@@ -239,7 +250,13 @@ void InputWindowTest::startsEmptyAndEditable() {
     FakeMessageBoxes messages;
     InputWindow window(messages);
     QCOMPARE(window.findChildren<InputBox*>().size(), 46);
-    QCOMPARE(window.findChildren<QLabel*>().size(), 33);
+    // Label1 to Label33; the source and notes captions are hidden until an
+    // aircraft brings either.
+    QCOMPARE(window.findChildren<QLabel*>(QRegularExpression(QStringLiteral("^Label\\d+$"))).size(),
+             33);
+    for (const QWidget* extra : window.findChildren<QWidget*>(
+             QRegularExpression(QStringLiteral("^(Label)?(Source|Notes)$"))))
+        QVERIFY(extra->isHidden());
     QCOMPARE(window.findChildren<QPushButton*>().size(), 6);
     for (int n = 1; n <= 46; ++n) {
         QVERIFY(window.box(n)->text().isEmpty());
@@ -692,6 +709,160 @@ void InputWindowTest::textsAreTheBoxTexts() {
                                    "f. 7"));
     for (int n = 2; n <= 46; ++n)
         QCOMPARE(texts[n], "t" + std::to_string(n));
+}
+
+void InputWindowTest::undoBringsBackWhatALoweredCountEmptied() {
+    FakeMessageBoxes messages;
+    const auto window = openWindow(messages);
+    QVERIFY(window != nullptr);
+    const auto type = [&](int n, const QString& text) {
+        focusBox(*window, n);
+        QTest::keyClicks(window->box(n), text);
+    };
+    type(6, QStringLiteral("6"));
+    for (int n = 7; n <= 18; ++n)
+        type(n, QStringLiteral("%1").arg(n));
+    // A mistyped count: leaving Text6 empties tires 4 to 6.
+    type(6, QStringLiteral("3"));
+    pressKey(Qt::Key_Tab);
+    verifyTiresInUse(*window, 3);
+    QVERIFY(window->box(13)->text().isEmpty());
+
+    // One Ctrl+Z, wherever the focus is, brings back the count and the coordinates.
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Z, Qt::ControlModifier);
+    QCOMPARE(window->box(6)->text(), QStringLiteral("6"));
+    verifyTiresInUse(*window, 6);
+    for (int n = 7; n <= 18; ++n)
+        QCOMPARE(window->box(n)->text(), QStringLiteral("%1").arg(n));
+
+    // Ctrl+Shift+Z makes the change again.
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Z,
+                    Qt::ControlModifier | Qt::ShiftModifier);
+    QCOMPARE(window->box(6)->text(), QStringLiteral("3"));
+    verifyTiresInUse(*window, 3);
+    for (int n = 13; n <= 18; ++n)
+        QVERIFY(window->box(n)->text().isEmpty());
+    QVERIFY(messages.shown.empty());
+}
+
+void InputWindowTest::undoStepsAreOneVisitToABox() {
+    FakeMessageBoxes messages;
+    const auto window = openWindow(messages);
+    QVERIFY(window != nullptr);
+    focusBox(*window, 2);
+    QTest::keyClicks(window->box(2), QStringLiteral("780"));
+    focusBox(*window, 3);
+    QTest::keyClicks(window->box(3), QStringLiteral("42"));
+    focusBox(*window, 2);
+    QTest::keyClicks(window->box(2), QStringLiteral("1"));  // replaces the selected 780
+
+    const auto undo = [&] { window->undoAction()->trigger(); };
+    undo();
+    QCOMPARE(window->box(2)->text(), QStringLiteral("780"));
+    QCOMPARE(window->box(3)->text(), QStringLiteral("42"));
+    undo();
+    QCOMPARE(window->box(3)->text(), QString());
+    undo();
+    QCOMPARE(window->box(2)->text(), QString());
+    QVERIFY(!window->undoAction()->isEnabled());
+    // With nothing left to undo, the box's own undo does not step back either.
+    window->box(2)->setText(QStringLiteral("5"));
+    focusBox(*window, 2);
+    QTest::keyClick(window->box(2), Qt::Key_Z, Qt::ControlModifier);
+    QCOMPARE(window->box(2)->text(), QStringLiteral("5"));
+}
+
+void InputWindowTest::partlyReadBoxesAreMarked_data() {
+    QTest::addColumn<int>("box");
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<QString>("readAs");  // empty: read whole, not marked
+    QTest::newRow("comma") << 5 << "1,42"
+                           << "1";
+    QTest::newRow("unit") << 2 << "12 kN"
+                          << "12";
+    QTest::newRow("letters") << 4 << "abc"
+                             << "0";
+    QTest::newRow("exponent without digits") << 7 << "1e"
+                                             << "1";
+    QTest::newRow("sign alone") << 8 << "-"
+                                << "0";
+    QTest::newRow("plain number") << 5 << "1.42"
+                                  << "";
+    QTest::newRow("blanks inside") << 2 << " 1 000 "
+                                   << "";
+    QTest::newRow("exponent") << 3 << "-2.5E+3"
+                              << "";
+    QTest::newRow("trailing point") << 6 << "4."
+                                    << "";
+    QTest::newRow("empty") << 5 << ""
+                           << "";
+    QTest::newRow("the name is text") << 1 << "abc, 12 kN"
+                                      << "";
+}
+
+void InputWindowTest::partlyReadBoxesAreMarked() {
+    QFETCH(int, box);
+    QFETCH(QString, text);
+    QFETCH(QString, readAs);
+    FakeMessageBoxes messages;
+    InputWindow window(messages);
+    InputBox& input = *window.box(box);
+    const QColor plain = input.palette().color(QPalette::Text);
+    input.setText(text);
+    if (readAs.isEmpty()) {
+        QCOMPARE(input.toolTip(), QString());
+        QCOMPARE(input.palette().color(QPalette::Text), plain);
+    } else {
+        QVERIFY2(input.toolTip().startsWith(QStringLiteral("Read as %1:").arg(readAs)),
+                 qPrintable(input.toolTip()));
+        QVERIFY(input.palette().color(QPalette::Text) != plain);
+    }
+    // Put right, the mark goes.
+    input.setText(QStringLiteral("7"));
+    QCOMPARE(input.toolTip(), QString());
+    QCOMPARE(input.palette().color(QPalette::Text), plain);
+}
+
+void InputWindowTest::exitAndAboutAreNotHeldByTheCount_data() {
+    QTest::addColumn<QString>("count");
+    QTest::addColumn<QString>("button");
+    for (const char* button : {"cmdExit", "cmdAbout"}) {
+        QTest::addRow("empty count, %s", button) << QString() << QString::fromLatin1(button);
+        QTest::addRow("count 0, %s", button) << QStringLiteral("0") << QString::fromLatin1(button);
+    }
+}
+
+void InputWindowTest::exitAndAboutAreNotHeldByTheCount() {
+    QFETCH(QString, count);
+    QFETCH(QString, button);
+    FakeMessageBoxes messages;
+    const auto window = openWindow(messages);
+    QVERIFY(window != nullptr);
+    auto* target = window->findChild<QPushButton*>(button);
+    QSignalSpy clicks(target, &QPushButton::clicked);
+    window->box(6)->setText(count);
+    focusBox(*window, 6);
+
+    QTest::mouseClick(target, Qt::LeftButton);
+    QCOMPARE(clicks.count(), 1);
+    QVERIFY(messages.shown.empty());
+    verifyTiresInUse(*window, 1);  // the boxes still follow the count
+
+    // The count still guards the charts: the press on a chart button reports
+    // it and goes no further, by the mouse or by the keyboard.
+    QSignalSpy charts(window->rigidChartButton(), &QPushButton::clicked);
+    QTest::mouseClick(window->rigidChartButton(), Qt::LeftButton);
+    QCOMPARE(charts.count(), 0);
+    QCOMPARE(messages.shown.size(), std::size_t{1});
+    QCOMPARE(messages.shown[0].title, kCountTitle);
+    QCOMPARE(focused(), QStringLiteral("Text6"));
+
+    QTest::mouseClick(target, Qt::LeftButton);
+    window->flexChartButton()->setFocus();
+    QTest::keyClick(window->flexChartButton(), Qt::Key_Space);
+    QCOMPARE(messages.shown.size(), std::size_t{2});
+    QCOMPARE(focused(), QStringLiteral("Text6"));
+    QCOMPARE(charts.count(), 0);
 }
 
 PAVECHART_APP_TEST_MAIN(InputWindowTest)

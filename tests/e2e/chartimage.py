@@ -73,8 +73,16 @@ def _line_columns(image, x0, x1, y0, y1, predicate, min_run):
     return lines
 
 
-def chart_problems(image):
-    """Why the screenshot does not show a chart; empty when it does."""
+def below_menu(image, menu_height):
+    """The window's picture without the menu bar on top: its chart area."""
+    start = 3 * image.width * menu_height
+    return type(image)(image.width, image.height - menu_height, image.pixels[start:])
+
+
+def chart_problems(image, menu_height=0):
+    """Why the screenshot of the chart window, whose menu bar is
+    `menu_height` pixels high, does not show a chart; empty when it does."""
+    image = below_menu(image, menu_height)
     left, top, side = plot_square(image.width, image.height)
     l, t, s = int(round(left)), int(round(top)), int(round(side))
     r, b = l + s, t + s

@@ -9,6 +9,10 @@ Scenarios:
                  draw again, open About and leave with Exit (status 0).
   count-message  tire counts of 0 and 25, each with its message, then a
                  good count typed over the rejected one; About and Close.
+  library        open an aircraft of the library from the File menu with
+                 keys, draw both charts, save the rigid chart as a PDF from
+                 the chart window's File menu and read its text back; Exit,
+                 discarding the unsaved aircraft.
 
 Usage: gui_test.py --app BINARY --scenario NAME [--dpi N] [--artifacts DIR]
 """
@@ -16,6 +20,7 @@ Usage: gui_test.py --app BINARY --scenario NAME [--dpi N] [--artifacts DIR]
 import argparse
 import os
 import shutil
+import subprocess
 import sys
 import tempfile
 
@@ -45,6 +50,9 @@ from inputwindow import (  # noqa: E402
     FLEXIBLE_TITLE,
     HEAVY_SINGLE,
     INPUT_TITLE,
+    LIBRARY_TITLE,
+    RIGID_TITLE,
+    SAVE_CHART_TITLE,
     TWIN_TANDEM,
     InputWindow,
     answer,
@@ -60,13 +68,13 @@ def expect_size(desktop, window, what, width, height):
         raise E2EFailure(f"{what} is {w}x{h} pixels, expected {width}x{height}")
 
 
-def wait_for_chart(desktop, window, what, artifacts, name, timeout=30.0):
+def wait_for_chart(desktop, window, what, artifacts, name, menu_height, timeout=30.0):
     """Screenshots the chart window until it shows a chart; its picture."""
     last = {"problems": None}
 
     def probe():
         image = desktop.screenshot(window)
-        last["problems"] = chart_problems(image)
+        last["problems"] = chart_problems(image, menu_height)
         return image if not last["problems"] else None
 
     try:
@@ -101,8 +109,16 @@ def new_chart_window(desktop, old):
     return ids[0]
 
 
-def designed_chart_size(dpi):
-    return tuple(pixels_from_twips(v, dpi) for v in CHART_WINDOW_SIZE)
+def chart_menu_height(desktop, window, dpi):
+    """The menu bar's height of a chart window that has its designed size:
+    the designed chart area with the menu bar on top."""
+    _, _, w, h = desktop.geometry(window)
+    width, height = (pixels_from_twips(v, dpi) for v in CHART_WINDOW_SIZE)
+    menu = h - height
+    if abs(w - width) > 1 or not 10 <= menu <= 80:
+        raise E2EFailure(f"chart window is {w}x{h} pixels, expected {width} wide and "
+                         f"{height} high below its menu bar")
+    return menu
 
 
 def scenario_charts(server, desktop, app, dpi, artifacts):
@@ -119,9 +135,9 @@ def scenario_charts(server, desktop, app, dpi, artifacts):
     # The flexible chart, first at its designed size, then enlarged.
     ui.click_button("cmdFlexCht")
     chart = desktop.wait_window(CHART_TITLE)
-    expect_size(desktop, chart, "chart window", *designed_chart_size(dpi))
-    flexible = wait_for_chart(desktop, chart, "flexible chart", artifacts, "flexible")
-    cw, ch = designed_chart_size(dpi)
+    menu = chart_menu_height(desktop, chart, dpi)
+    flexible = wait_for_chart(desktop, chart, "flexible chart", artifacts, "flexible", menu)
+    _, _, cw, ch = desktop.geometry(chart)
     bigger = (int(cw * 1.4), int(ch * 1.25))
     desktop.run("xdotool", "windowsize", "--sync", str(chart), str(bigger[0]), str(bigger[1]))
     move_aside(desktop, server, chart)
@@ -130,13 +146,20 @@ def scenario_charts(server, desktop, app, dpi, artifacts):
         lambda: desktop.geometry(chart)[2:] == bigger,
         10.0,
     )
-    wait_for_chart(desktop, chart, "enlarged flexible chart", artifacts, "flexible-enlarged")
+    wait_for_chart(desktop, chart, "enlarged flexible chart", artifacts, "flexible-enlarged",
+                   menu)
 
-    # The rigid chart takes the place of the flexible one.
+    # The rigid chart takes the place of the flexible one, at the size and
+    # place the user gave the window.
+    placed = desktop.geometry(chart)
     ui.click_button("cmdRigidCht")
     rigid_window = new_chart_window(desktop, chart)
-    expect_size(desktop, rigid_window, "new chart window", *designed_chart_size(dpi))
-    rigid = wait_for_chart(desktop, rigid_window, "rigid chart", artifacts, "rigid")
+    # One pixel of slack: at a fractional scale factor the window's geometry
+    # is kept in logical pixels.
+    if any(abs(a - b) > 1 for a, b in zip(desktop.geometry(rigid_window), placed)):
+        raise E2EFailure(f"the new chart window is at {desktop.geometry(rigid_window)}, "
+                         f"expected where the user put the old one, {placed}")
+    rigid = wait_for_chart(desktop, rigid_window, "rigid chart", artifacts, "rigid", menu)
     if share_different(flexible, rigid) < 0.02:
         raise E2EFailure("the rigid chart looks the same as the flexible chart")
     move_aside(desktop, server, rigid_window)
@@ -159,7 +182,8 @@ def scenario_charts(server, desktop, app, dpi, artifacts):
     ui.type_aircraft(TWIN_TANDEM)
     ui.click_button("cmdFlexCht")
     again = desktop.wait_window(CHART_TITLE)
-    wait_for_chart(desktop, again, "flexible chart after the failure", artifacts, "flexible-again")
+    wait_for_chart(desktop, again, "flexible chart after the failure", artifacts,
+                   "flexible-again", menu)
     move_aside(desktop, server, again)
 
     # About, 10000 x 7000 twips at 1000, 1000; Exit with all windows open.
@@ -173,10 +197,7 @@ def scenario_charts(server, desktop, app, dpi, artifacts):
         desktop.save_png(about, os.path.join(artifacts, "about.png"))
     desktop.run("xdotool", "windowmove", "--sync", str(about),
                 str(server.width - aw), str(server.height - ah))
-    ui.click_button("cmdExit")
-    status = app.wait_exit()
-    if status != 0:
-        raise E2EFailure(f"the application ended with status {status} after Exit, expected 0")
+    ui.exit(app)
     log("Exit ended the application with status 0")
 
 
@@ -212,13 +233,72 @@ def scenario_count_message(server, desktop, app, dpi, artifacts):
     cx, cy = centre(CLOSE_BUTTON, dpi)
     desktop.click(ax + cx, ay + cy)
     desktop.wait_no_window(ABOUT_TITLE)
-    ui.click_button("cmdExit")
-    status = app.wait_exit()
-    if status != 0:
-        raise E2EFailure(f"the application ended with status {status} after Exit, expected 0")
+    ui.exit(app)
 
 
-SCENARIOS = {"charts": scenario_charts, "count-message": scenario_count_message}
+def scenario_library(server, desktop, app, dpi, artifacts):
+    window = desktop.wait_window(INPUT_TITLE)
+    ui = InputWindow(desktop, window, dpi)
+    ui.click_box(1)
+    # File, Open from Library; the filter box has the keyboard.
+    desktop.key("alt+f")
+    desktop.key("l")
+    dialog = desktop.wait_window(LIBRARY_TITLE)
+    desktop.type("737-800")
+    if artifacts:
+        desktop.save_png(dialog, os.path.join(artifacts, "library.png"))
+    desktop.key("Return")
+    desktop.wait_no_window(LIBRARY_TITLE)
+    if artifacts:
+        desktop.save_png(window, os.path.join(artifacts, "library-aircraft.png"))
+
+    ui.click_button("cmdFlexCht")
+    chart = desktop.wait_window(CHART_TITLE)
+    menu = chart_menu_height(desktop, chart, dpi)
+    wait_for_chart(desktop, chart, "flexible chart", artifacts, "library-flexible", menu)
+    ui.click_button("cmdRigidCht")
+    rigid = new_chart_window(desktop, chart)
+    wait_for_chart(desktop, rigid, "rigid chart", artifacts, "library-rigid", menu)
+
+    # The chart window's File, Save Chart As: a PDF of the printed page.
+    folder = tempfile.mkdtemp(prefix="pavechart-e2e-")
+    path = os.path.join(folder, "library rigid chart.pdf")
+    x, y, w, h = desktop.geometry(rigid)
+    desktop.click(x + w // 2, y + h // 2)
+    wait_for("the chart window to take the keyboard",
+             lambda: desktop.focused_window() == rigid, 10.0)
+    desktop.key("ctrl+shift+s")
+    save = desktop.wait_window(SAVE_CHART_TITLE)
+    if artifacts:
+        desktop.save_png(save, os.path.join(artifacts, "save-chart.png"))
+    desktop.key("ctrl+a")
+    desktop.type(path)
+    desktop.key("Return")
+    desktop.wait_no_window(SAVE_CHART_TITLE)
+    wait_for("the PDF to be written", lambda: os.path.exists(path), 30.0)
+    if artifacts:
+        shutil.copy(path, os.path.join(artifacts, "library-rigid.pdf"))
+    text = subprocess.run(["pdftotext", "-raw", path, "-"], stdout=subprocess.PIPE,
+                          check=True).stdout.decode()
+    for expected in ("Rigid Pavement Design & Evaluation Chart", "B737-800"):
+        if expected not in text:
+            raise E2EFailure(f"the saved PDF does not read {expected!r}: {text[:400]!r}")
+    pages = subprocess.run(["pdfinfo", path], stdout=subprocess.PIPE, check=True).stdout.decode()
+    if "Pages:          1" not in pages:
+        raise E2EFailure(f"the saved PDF is not one page: {pages}")
+    shutil.rmtree(folder, ignore_errors=True)
+    log("rigid chart saved as a one-page PDF with its titles and the aircraft")
+
+    # Still the chart of the aircraft: no error box came up on the way.
+    expect_no_window(desktop, RIGID_TITLE)
+    ui.exit(app)
+
+
+SCENARIOS = {
+    "charts": scenario_charts,
+    "count-message": scenario_count_message,
+    "library": scenario_library,
+}
 
 
 def main():
@@ -230,7 +310,7 @@ def main():
     args = parser.parse_args()
 
     def run():
-        require_tools("Xvfb", "xdotool", "import")
+        require_tools("Xvfb", "xdotool", "import", "pdftotext", "pdfinfo")
         if not os.access(args.app, os.X_OK):
             raise E2EFailure(f"no application binary at {args.app}")
         artifacts = args.artifacts

@@ -1,9 +1,9 @@
 """The input window as a user meets it: where its buttons and boxes are on
 the screen, and typing an aircraft into it with real keys.
 
-Places are the window's design in twips (1440 to the inch) from the client
-area's top-left corner, turned into pixels by the screen's resolution, as
-the application places them.
+Places are the window's design in twips (1440 to the inch) from the top-left
+corner of the area under the window's menu bar, turned into pixels by the
+screen's resolution, as the application places them.
 """
 
 from desktop import E2EFailure, log, pixels_from_twips, wait_for
@@ -15,6 +15,9 @@ COUNT_TITLE = "Incorrect Number of Tires"
 PRINT_TITLE = "Print Design Chart"
 FLEXIBLE_TITLE = "Flexible Design Chart"
 RIGID_TITLE = "Rigid Design Chart"
+UNSAVED_TITLE = "Save Changes"
+LIBRARY_TITLE = "Open from Library"
+SAVE_CHART_TITLE = "Save Chart As"
 
 # Command buttons: left, top, width, height (twips).
 BUTTONS = {
@@ -88,10 +91,45 @@ class InputWindow:
         self.desktop = desktop
         self.window = window
         self.dpi = dpi
+        self._menu_height = None
+
+    def menu_height(self):
+        """The height of the window's menu bar, pixels: found where the white
+        inside of Text1 begins, down the middle of the box."""
+        if self._menu_height is None:
+            image = self.desktop.screenshot(self.window)
+            left, top, width, height = box_rect(1)
+            x = pixels_from_twips(left + width / 2, self.dpi)
+            inside = pixels_from_twips(height, self.dpi) // 2
+            for y in range(image.height - inside):
+                if all(image.pixel(x, y + d) == (255, 255, 255) for d in range(inside)):
+                    # One pixel of the box's frame lies above its white inside.
+                    self._menu_height = max(0, y - 1 - pixels_from_twips(top, self.dpi))
+                    break
+            else:
+                raise E2EFailure("Text1 not found in the input window")
+            log(f"menu bar: {self._menu_height} pixels")
+        return self._menu_height
 
     def origin(self):
         x, y, _, _ = self.desktop.geometry(self.window)
-        return x, y
+        return x, y + self.menu_height()
+
+    def exit(self, app):
+        """Exit, discarding the aircraft if the application asks to save it;
+        the application must end with status 0."""
+        self.click_button("cmdExit")
+
+        def probe():
+            if not app.running():
+                return "ended"
+            return "asked" if self.desktop.windows(UNSAVED_TITLE) else None
+
+        if wait_for("the application to end or ask about its changes", probe, 20.0) == "asked":
+            answer(self.desktop, UNSAVED_TITLE, "alt+d")
+        status = app.wait_exit()
+        if status != 0:
+            raise E2EFailure(f"the application ended with status {status} after Exit, expected 0")
 
     def click_at(self, rect):
         ox, oy = self.origin()

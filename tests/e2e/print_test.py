@@ -155,10 +155,7 @@ def scenario(service, probe, home, desktop, app, artifacts):
 
     printing_faults(service, probe, home, desktop, ui, artifacts)
 
-    ui.click_button("cmdExit")
-    status = app.wait_exit()
-    if status != 0:
-        raise E2EFailure(f"the application ended with status {status} after Exit, expected 0")
+    ui.exit(app)
 
 
 class Probe:

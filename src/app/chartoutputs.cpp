@@ -1,0 +1,166 @@
+#include "app/chartoutputs.h"
+
+#include <QAction>
+#include <QClipboard>
+#include <QDir>
+#include <QGuiApplication>
+#include <QImage>
+#include <QMimeData>
+#include <QPrinter>
+#include <QSaveFile>
+#include <stdexcept>
+
+#include "app/chartwindow.h"
+#include "app/failureexplanation.h"
+#include "app/filenames.h"
+#include "app/messageboxes.h"
+#include "charts/chartcatalogue.h"
+#include "charts/qt/chartexport.h"
+#include "charts/qt/papersurface.h"
+#include "numeric/failure.h"
+
+namespace pavechart {
+
+namespace {
+
+const QString kSaveTitle = QStringLiteral("Save Chart As");
+const QString kPdfA4 = QStringLiteral("PDF, A4 page (*.pdf)");
+const QString kPdfLetter = QStringLiteral("PDF, US Letter page (*.pdf)");
+const QString kSvg = QStringLiteral("SVG drawing (*.svg)");
+const QString kPng = QStringLiteral("PNG image (*.png)");
+// The image a copy puts on the clipboard, and the PNG offered at first.
+constexpr int kImageDpi = 192;
+
+QString chartName(ChartKind kind) {
+    return kind == ChartKind::Flexible ? QStringLiteral("Flexible Design Chart")
+                                       : QStringLiteral("Rigid Design Chart");
+}
+
+QString fileWhat(ChartKind kind) {
+    return kind == ChartKind::Flexible ? QStringLiteral("flexible chart")
+                                       : QStringLiteral("rigid chart");
+}
+
+// The file to make for the filter chosen, or else for the suffix typed.
+ExportRequest requestFor(ChartKind kind, const FileChoice& choice) {
+    ExportRequest request;
+    request.chart = kind;
+    QString format = choice.filter;
+    if (format.isEmpty()) {
+        const QString suffix = QFileInfo(choice.path).suffix().toLower();
+        format = suffix == QLatin1String("svg")   ? kSvg
+                 : suffix == QLatin1String("png") ? kPng
+                                                  : kPdfA4;
+    }
+    if (format == kSvg || format == kPng) {
+        // What the chart window shows.
+        request.device = Device::Screen;
+        request.format = format == kSvg ? ExportFormat::Svg : ExportFormat::Png;
+    } else {
+        request.device = Device::Paper;
+        request.format = ExportFormat::Pdf;
+        request.page = format == kPdfLetter ? PageSize::Letter : PageSize::A4;
+    }
+    return request;
+}
+
+}  // namespace
+
+ChartOutputs::ChartOutputs(MessageBoxes& messages, const TextMetrics& metrics)
+    : messages_(messages), metrics_(metrics) {}
+
+void ChartOutputs::attach(ChartWindow& window) {
+    connect(window.saveAsAction(), &QAction::triggered, this, [this, &window] { saveAs(window); });
+    connect(window.printAction(), &QAction::triggered, this, [this, &window] { print(window); });
+    connect(window.copyAction(), &QAction::triggered, this, [this, &window] { copy(window); });
+}
+
+void ChartOutputs::saveAs(ChartWindow& window) {
+    const std::optional<ChartKind> kind = window.chartKind();
+    if (!kind) return;
+    const QString name = fileNameFor(QString::fromStdString(window.chartTexts()[1]),
+                                     fileWhat(*kind), QStringLiteral("pdf"));
+    const std::optional<FileChoice> choice = messages_.saveFileName(
+        &window, kSaveTitle, name, QStringList{kPdfA4, kPdfLetter, kSvg, kPng}.join(";;"));
+    if (!choice) return;
+    ExportRequest request = requestFor(*kind, *choice);
+    if (request.format == ExportFormat::Png) {
+        const std::optional<int> dpi =
+            messages_.resolution(&window, kSaveTitle, kImageDpi, kMinExportDpi, kMaxExportDpi);
+        if (!dpi) return;
+        request.dpi = *dpi;
+    }
+    QByteArray bytes;
+    try {
+        bytes = exportChart(request, window.chartTexts(), metrics_);
+    } catch (const std::exception& failure) {
+        messages_.error(
+            &window, kSaveTitle,
+            tr("The chart file could not be made: %1").arg(QString::fromUtf8(failure.what())));
+        return;
+    }
+    // Written beside the old file and renamed over it once complete.
+    QSaveFile file(choice->path);
+    if (!file.open(QIODevice::WriteOnly) || file.write(bytes) != bytes.size() || !file.commit()) {
+        messages_.error(&window, kSaveTitle,
+                        tr("The chart could not be saved as \"%1\": %2")
+                            .arg(QDir::toNativeSeparators(choice->path), file.errorString()));
+    }
+}
+
+void ChartOutputs::print(ChartWindow& window) {
+    const std::optional<ChartKind> kind = window.chartKind();
+    if (!kind) return;
+    QPrinter printer(QPrinter::HighResolution);
+    printer.setDocName(chartName(*kind));
+    printer.setCreator(QStringLiteral("PaveChart"));
+    if (!messages_.printDialog(&window, printer)) return;
+    try {
+        // As the print buttons print: the page goes out only once complete.
+        PaperSurface page(printer, metrics_);
+        AircraftData aircraft;
+        try {
+            drawChart(page, *kind, Device::Paper, aircraft, window.chartTexts());
+        } catch (const RunTimeFailure& failure) {
+            page.abort();
+            messages_.error(&window, chartName(*kind),
+                            QStringLiteral("Invalid Data - Please Check Input Data"),
+                            explainFailure(*kind, window.chartTexts(), failure));
+            return;
+        }
+        if (!page.ended()) page.abort();
+    } catch (const std::runtime_error&) {
+        messages_.error(&window, chartName(*kind),
+                        tr("The printer could not be started. Please check that it is set up and "
+                           "switched on."));
+        return;
+    }
+    if (printer.printerState() == QPrinter::Error) {
+        messages_.error(&window, chartName(*kind),
+                        tr("The chart could not be sent to the printer."));
+    }
+}
+
+void ChartOutputs::copy(ChartWindow& window) {
+    const std::optional<ChartKind> kind = window.chartKind();
+    if (!kind) return;
+    QByteArray png;
+    QByteArray svg;
+    try {
+        png = exportChart({*kind, Device::Screen, ExportFormat::Png, PageSize::A4, kImageDpi},
+                          window.chartTexts(), metrics_);
+        svg = exportChart({*kind, Device::Screen, ExportFormat::Svg, PageSize::A4, kImageDpi},
+                          window.chartTexts(), metrics_);
+    } catch (const std::exception& failure) {
+        messages_.error(
+            &window, chartName(*kind),
+            tr("The chart could not be copied: %1").arg(QString::fromUtf8(failure.what())));
+        return;
+    }
+    auto* mime = new QMimeData();
+    mime->setImageData(QImage::fromData(png, "PNG"));
+    mime->setData(QStringLiteral("image/svg+xml"), svg);
+    QGuiApplication::clipboard()->setMimeData(mime);
+}
+
+}  // namespace pavechart

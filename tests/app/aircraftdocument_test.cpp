@@ -1,0 +1,320 @@
+#include "app/aircraftdocument.h"
+
+#include <QFile>
+#include <QMenu>
+#include <QSettings>
+#include <QTemporaryDir>
+#include <QUndoStack>
+#include <QtTest>
+
+#include "app/inputbox.h"
+#include "app/inputwindow.h"
+#include "app/recentfiles.h"
+#include "apptestmain.h"
+#include "fakemessageboxes.h"
+#include "files/aircraftfile.h"
+
+using namespace pavechart;
+using Kind = FakeMessageBoxes::Kind;
+
+Q_DECLARE_METATYPE(pavechart::UnsavedAnswer)
+
+namespace {
+
+// The input window with its File menu, its dialogs answered by the test and
+// its recent files kept in a scratch folder.
+struct Desk {
+    Desk()
+        : settings(dir.filePath(QStringLiteral("settings.ini")), QSettings::IniFormat),
+          recent(settings),
+          window(messages),
+          document(window, messages, recent, [this](QWidget*) { return libraryAnswer; }) {}
+
+    QString file(const QString& name) const { return dir.filePath(name); }
+
+    void fill(const QStringList& texts) {
+        for (int n = 1; n <= 46; ++n)
+            window.box(n)->setText(n <= texts.size() ? texts[n - 1] : QString());
+    }
+    QStringList texts() const {
+        QStringList all;
+        for (int n = 1; n <= 46; ++n)
+            all << window.box(n)->text();
+        return all;
+    }
+    // Types into a box as the user would: a change the undo history records.
+    void type(int box, const QString& text) {
+        window.box(box)->setFocus();
+        QTest::keyClicks(window.box(box), text);
+    }
+    void saveAnswer(const QString& path) { messages.saveAnswers.push_back(FileChoice{path, {}}); }
+
+    QTemporaryDir dir;
+    QSettings settings;
+    RecentFiles recent;
+    FakeMessageBoxes messages;
+    InputWindow window;
+    std::optional<QString> libraryAnswer;
+    AircraftDocument document;
+};
+
+QStringList boxTexts(std::initializer_list<QString> first) {
+    QStringList texts(first);
+    while (texts.size() < 46)
+        texts << QString();
+    return texts;
+}
+
+bool writeFile(const QString& path, const QByteArray& bytes) {
+    QFile file(path);
+    return file.open(QIODevice::WriteOnly) && file.write(bytes) == bytes.size();
+}
+
+QByteArray readFile(const QString& path) {
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+}
+
+}  // namespace
+
+class AircraftDocumentTest : public QObject {
+    Q_OBJECT
+private slots:
+    void savedTextsOpenAgainUnchanged_data();
+    void savedTextsOpenAgainUnchanged();
+    void titleCarriesFileAndModifiedMark();
+    void unsavedChangesAreAskedAbout_data();
+    void unsavedChangesAreAskedAbout();
+    void unreadableFileLeavesTheWindowAsItWas_data();
+    void unreadableFileLeavesTheWindowAsItWas();
+    void failedSaveSaysSoAndKeepsTheChanges();
+    void libraryAircraftOpensAsNewUnsaved();
+    void recentFilesReopen();
+};
+
+void AircraftDocumentTest::savedTextsOpenAgainUnchanged_data() {
+    QTest::addColumn<QStringList>("texts");
+    QTest::newRow("comma, empty boxes and a unit")
+        << boxTexts({"Comma Twin", "12 kN", "", "47.5", "1,42", "2", "0", "0", "", "1e2"});
+    QTest::newRow("200-character name")
+        << boxTexts({QString(200, QLatin1Char('N')), "780", "420", "47", "1.4", "1", "0", "0"});
+    QTest::newRow("odd characters") << boxTexts({"\"Quoted\" \\ back\tslash, é ✈", " 780 ", "+420",
+                                                 "-0", ".5", "3.5", "1.", "0x10", "1e999", "abc"});
+    QTest::newRow("numbers as the tool writes them")
+        << boxTexts({"Numbers", "1700", "0.1", "1e+21", "95", "4"});
+    QTest::newRow("all empty") << boxTexts({});
+}
+
+void AircraftDocumentTest::savedTextsOpenAgainUnchanged() {
+    QFETCH(QStringList, texts);
+    Desk desk;
+    desk.fill(texts);
+    desk.window.setSourceAndNotes(QStringLiteral("Maker's data, 2020"),
+                                  QStringLiteral("Two lines\nof notes"));
+    const QString path = desk.file(QStringLiteral("aircraft.json"));
+    desk.saveAnswer(path);
+    QVERIFY(desk.document.saveAs());
+    QVERIFY(desk.messages.of(Kind::Warning).empty());
+
+    desk.document.newAircraft();
+    QCOMPARE(desk.texts(), boxTexts({}));
+    QVERIFY(desk.window.source().isEmpty());
+
+    desk.messages.openAnswers.push_back(path);
+    desk.document.open();
+    QCOMPARE(desk.texts(), texts);
+    QCOMPARE(desk.window.source(), QStringLiteral("Maker's data, 2020"));
+    QCOMPARE(desk.window.notes(), QStringLiteral("Two lines\nof notes"));
+    // Every text shows: a box with a text beyond the count is in use.
+    for (int n = 1; n <= 46; ++n) {
+        if (!texts[n - 1].isEmpty())
+            QVERIFY2(!desk.window.box(n)->isReadOnly(), qPrintable(texts[n - 1]));
+    }
+    // The same file for the command-line tool.
+    const files::AircraftFile read = files::readAircraftFile(path);
+    for (int n = 1; n <= 46; ++n)
+        QCOMPARE(QString::fromStdString(read.texts[n]), texts[n - 1]);
+}
+
+void AircraftDocumentTest::titleCarriesFileAndModifiedMark() {
+    Desk desk;
+    QCOMPARE(desk.window.windowTitle(), QStringLiteral("PaveChart[*]"));
+    QVERIFY(!desk.window.isWindowModified());
+    desk.type(1, QStringLiteral("A"));
+    QVERIFY(desk.window.isWindowModified());
+
+    desk.saveAnswer(desk.file(QStringLiteral("first.json")));
+    QVERIFY(desk.document.save());
+    QCOMPARE(desk.window.windowTitle(), QStringLiteral("first.json[*] - PaveChart"));
+    QVERIFY(!desk.window.isWindowModified());
+    QCOMPARE(desk.messages.of(Kind::SaveFile).at(0).text, QStringLiteral("A.json"));
+
+    // Typing and undoing it again is the saved aircraft.
+    desk.type(2, QStringLiteral("7"));
+    QVERIFY(desk.window.isWindowModified());
+    desk.window.undoAction()->trigger();
+    QVERIFY(!desk.window.isWindowModified());
+
+    // Save writes to the same file without asking.
+    desk.type(2, QStringLiteral("8"));
+    QVERIFY(desk.document.save());
+    QCOMPARE(desk.messages.of(Kind::SaveFile).size(), std::size_t{1});
+    QCOMPARE(files::readAircraftFile(desk.file(QStringLiteral("first.json"))).texts[2],
+             std::string("8"));
+}
+
+void AircraftDocumentTest::unsavedChangesAreAskedAbout_data() {
+    QTest::addColumn<QString>("action");
+    QTest::addColumn<UnsavedAnswer>("answer");
+    QTest::addColumn<bool>("replaced");
+    QTest::addColumn<bool>("saved");
+    for (const QString& action : {QStringLiteral("New"), QStringLiteral("Open"),
+                                  QStringLiteral("Open from Library"), QStringLiteral("drop")}) {
+        QTest::addRow("%s, save", qPrintable(action))
+            << action << UnsavedAnswer::Save << true << true;
+        QTest::addRow("%s, discard", qPrintable(action))
+            << action << UnsavedAnswer::Discard << true << false;
+        QTest::addRow("%s, cancel", qPrintable(action))
+            << action << UnsavedAnswer::Cancel << false << false;
+    }
+}
+
+void AircraftDocumentTest::unsavedChangesAreAskedAbout() {
+    QFETCH(QString, action);
+    QFETCH(UnsavedAnswer, answer);
+    QFETCH(bool, replaced);
+    QFETCH(bool, saved);
+    Desk desk;
+    const QString other = desk.file(QStringLiteral("other.json"));
+    QVERIFY(writeFile(other, R"({"name": "Other", "max_weight_kn": 1, "min_weight_kn": 1,
+        "main_gear_percent": 1, "tire_pressure_mpa": 1, "tire_count": 1, "tires_cm": [[0, 0]]})"));
+    desk.messages.openAnswers.push_back(other);
+    desk.libraryAnswer = other;
+    const QString savedPath = desk.file(QStringLiteral("mine.json"));
+    desk.saveAnswer(savedPath);
+    desk.messages.unsavedAnswer = answer;
+    desk.type(1, QStringLiteral("Mine"));
+
+    if (action == QLatin1String("New")) desk.window.newAction()->trigger();
+    if (action == QLatin1String("Open")) desk.window.openAction()->trigger();
+    if (action == QLatin1String("Open from Library")) desk.window.openLibraryAction()->trigger();
+    if (action == QLatin1String("drop")) emit desk.window.fileDropped(other);
+
+    QCOMPARE(desk.messages.of(Kind::Unsaved).size(), std::size_t{1});
+    QVERIFY(desk.messages.of(Kind::Unsaved)[0].text.contains(QStringLiteral("\"Mine\"")));
+    QCOMPARE(desk.window.box(1)->text() != QStringLiteral("Mine"), replaced);
+    QCOMPARE(QFile::exists(savedPath), saved);
+    if (saved) QCOMPARE(files::readAircraftFile(savedPath).name(), std::string("Mine"));
+    // Nothing asks again when there is nothing unsaved.
+    if (replaced && action != QLatin1String("Open from Library")) {
+        desk.window.newAction()->trigger();
+        QCOMPARE(desk.messages.of(Kind::Unsaved).size(), std::size_t{1});
+    }
+}
+
+void AircraftDocumentTest::unreadableFileLeavesTheWindowAsItWas_data() {
+    QTest::addColumn<QByteArray>("contents");
+    QTest::newRow("malformed JSON") << QByteArray("{\"name\": ");
+    QTest::newRow("missing key") << QByteArray(R"({"name": "No Weights"})");
+    QTest::newRow("wrong type") << QByteArray(
+        R"({"name": "T", "max_weight_kn": [1], "min_weight_kn": 1,
+            "main_gear_percent": 1, "tire_pressure_mpa": 1, "tire_count": 1, "tires_cm": []})");
+    QTest::newRow("no such file") << QByteArray();
+}
+
+void AircraftDocumentTest::unreadableFileLeavesTheWindowAsItWas() {
+    QFETCH(QByteArray, contents);
+    Desk desk;
+    const QString path = desk.file(QStringLiteral("bad.json"));
+    if (!contents.isEmpty()) QVERIFY(writeFile(path, contents));
+    desk.fill(boxTexts({"Kept", "780", "420", "47", "1.4", "2", "0", "0", "0", "100"}));
+    const QStringList before = desk.texts();
+    QString expected;
+    try {
+        files::readAircraftFile(path);
+        QFAIL("the file reads");
+    } catch (const files::AircraftFileError& error) {
+        expected = error.line();
+    }
+
+    desk.messages.openAnswers.push_back(path);
+    desk.window.openAction()->trigger();
+
+    QCOMPARE(desk.messages.of(Kind::Warning).size(), std::size_t{1});
+    QCOMPARE(desk.messages.of(Kind::Warning)[0].text, expected);
+    QVERIFY(!expected.contains(QLatin1Char('\n')));
+    QCOMPARE(desk.texts(), before);
+    QVERIFY(desk.document.path().isEmpty());
+    QVERIFY(desk.recent.paths().isEmpty());
+}
+
+void AircraftDocumentTest::failedSaveSaysSoAndKeepsTheChanges() {
+    Desk desk;
+    const QString old = desk.file(QStringLiteral("old.json"));
+    desk.type(1, QStringLiteral("Old"));
+    desk.saveAnswer(old);
+    QVERIFY(desk.document.save());
+    const QByteArray oldBytes = readFile(old);
+
+    // A folder that cannot be made: its parent is a file. (Permissions would
+    // not stop a test that runs as root.)
+    const QString impossible = desk.file(QStringLiteral("old.json/new.json"));
+    desk.type(1, QStringLiteral(" changed"));
+    desk.saveAnswer(impossible);
+    QVERIFY(!desk.document.saveAs());
+
+    const auto warnings = desk.messages.of(Kind::Warning);
+    QCOMPARE(warnings.size(), std::size_t{1});
+    QVERIFY(warnings[0].text.contains(QStringLiteral("could not be saved")));
+    QVERIFY(warnings[0].text.contains(impossible));
+    QVERIFY(desk.window.isWindowModified());
+    QCOMPARE(desk.document.path(), old);
+    QCOMPARE(readFile(old), oldBytes);
+    QCOMPARE(QDir(desk.dir.path()).entryList(QDir::Files),
+             QStringList{QStringLiteral("old.json")} << QStringLiteral("settings.ini"));
+}
+
+void AircraftDocumentTest::libraryAircraftOpensAsNewUnsaved() {
+    Desk desk;
+    const QString library = QFINDTESTDATA("../../data/aircraft/b737-800.json");
+    QVERIFY(!library.isEmpty());
+    desk.libraryAnswer = library;
+    desk.window.openLibraryAction()->trigger();
+
+    const files::AircraftFile expected = files::readAircraftFile(library);
+    for (int n = 1; n <= 46; ++n)
+        QCOMPARE(desk.window.box(n)->text(), QString::fromStdString(expected.texts[n]));
+    QCOMPARE(desk.window.source(), QString::fromStdString(expected.source));
+    QVERIFY(!desk.window.source().isEmpty());
+    QVERIFY(desk.window.findChild<QWidget*>(QStringLiteral("Source"))->isVisibleTo(&desk.window));
+    // New and unsaved: Save asks where, and the library file stays as it is.
+    QVERIFY(desk.document.path().isEmpty());
+    QVERIFY(desk.window.isWindowModified());
+    QCOMPARE(desk.window.windowTitle(), QStringLiteral("PaveChart[*]"));
+    const QByteArray libraryBytes = readFile(library);
+    desk.saveAnswer(desk.file(QStringLiteral("copy.json")));
+    QVERIFY(desk.document.save());
+    QCOMPARE(desk.messages.of(Kind::SaveFile).size(), std::size_t{1});
+    QCOMPARE(readFile(library), libraryBytes);
+    QVERIFY(!desk.recent.paths().contains(QFileInfo(library).absoluteFilePath()));
+}
+
+void AircraftDocumentTest::recentFilesReopen() {
+    Desk desk;
+    for (const char* name : {"one.json", "two.json"}) {
+        desk.window.newAction()->trigger();
+        desk.type(1, QString::fromLatin1(name));
+        desk.saveAnswer(desk.file(QString::fromLatin1(name)));
+        QVERIFY(desk.document.save());
+    }
+    QCOMPARE(desk.recent.paths(), (QStringList{desk.file(QStringLiteral("two.json")),
+                                               desk.file(QStringLiteral("one.json"))}));
+    const QList<QAction*> entries = desk.window.recentMenu()->actions();
+    QCOMPARE(entries.size(), 2);
+    entries[1]->trigger();
+    QCOMPARE(desk.window.box(1)->text(), QStringLiteral("one.json"));
+    QCOMPARE(desk.document.path(), desk.file(QStringLiteral("one.json")));
+}
+
+PAVECHART_APP_TEST_MAIN(AircraftDocumentTest)
+#include "aircraftdocument_test.moc"
