@@ -10,6 +10,7 @@
 #include "app/chartwindow.h"
 #include "app/inputbox.h"
 #include "app/inputwindow.h"
+#include "app/librarydialog.h"
 #include "app/recentfiles.h"
 #include "app/twips.h"
 
@@ -30,7 +31,9 @@ AppShell::AppShell(MessageBoxes& messages, PrinterProvider& printers, const Text
     : quit_(std::move(quit)), input_(new InputWindow(messages)) {
     commands_ = std::make_unique<ChartCommands>(*input_, messages, printers, metrics);
     recent_ = std::make_unique<RecentFiles>(settings);
-    document_ = std::make_unique<AircraftDocument>(*input_, messages, *recent_, nullptr);
+    document_ = std::make_unique<AircraftDocument>(
+        *input_, messages, *recent_,
+        [&messages](QWidget* parent) { return chooseFromLibrary(parent, messages); });
     connect(input_->flexChartButton(), &QPushButton::clicked, commands_.get(),
             &ChartCommands::flexibleOnScreen);
     connect(input_->rigidChartButton(), &QPushButton::clicked, commands_.get(),

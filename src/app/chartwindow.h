@@ -69,16 +69,13 @@ protected:
 private:
     // The strip below the chart that the notice takes, in pixels.
     double noticeHeight() const;
-
-    QPicture picture_;
-    QString notice_;
-
     void followOwner();
-
-    // The client area below the menu bar, where the chart is drawn.
+    // The client area between the menu bar and the notice, where the chart
+    // is drawn.
     QRect chartArea() const;
 
     QPicture picture_;
+    QString notice_;
     QPointer<QWidget> owner_;
     std::optional<ChartKind> kind_;
     InputTexts texts_;
