@@ -104,12 +104,12 @@ constexpr double kButtonHeight = 495;
 
 // The aircraft's source and notes, below the lower tire grid, twips.
 constexpr double kSourceTop = 7560;
-constexpr double kNotesTop = 8040;
+constexpr double kNotesTop = 8280;
 constexpr double kExtraLabelLeft = 240;
 constexpr double kExtraLabelWidth = 975;
 constexpr double kExtraBoxLeft = 1320;
 constexpr double kExtraBoxWidth = 9615;
-constexpr double kSourceHeight = 375;
+constexpr double kSourceHeight = 615;
 constexpr double kNotesHeight = 855;
 
 const QString kCountTitle = QStringLiteral("Incorrect Number of Tires");

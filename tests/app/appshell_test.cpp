@@ -338,7 +338,7 @@ void AppShellTest::chartWindowStaysInFrontWhereItWasPut() {
     app.shell.start();
     typeAircraft(*app.shell.inputWindow(), kTwin);
     app.click("cmdFlexCht");
-    ChartWindow* first = app.shell.chartWindow();
+    const QPointer<ChartWindow> first = app.shell.chartWindow();
     QVERIFY(first != nullptr && first->isVisible());
     // In front of the input window: transient for it.
     QCOMPARE(first->windowHandle()->transientParent(), app.shell.inputWindow()->windowHandle());
@@ -347,7 +347,8 @@ void AppShellTest::chartWindowStaysInFrontWhereItWasPut() {
     first->setGeometry(moved);
     app.click("cmdRigidCht");
     ChartWindow* second = app.shell.chartWindow();
-    QVERIFY(second != nullptr && second != first);
+    QVERIFY(first == nullptr);  // replaced by a new window
+    QVERIFY(second != nullptr);
     QCOMPARE(second->geometry(), moved);
     QCOMPARE(second->windowHandle()->transientParent(), app.shell.inputWindow()->windowHandle());
 }

@@ -19,6 +19,7 @@ Usage: gui_test.py --app BINARY --scenario NAME [--dpi N] [--artifacts DIR]
 
 import argparse
 import os
+import re
 import shutil
 import subprocess
 import sys
@@ -284,7 +285,7 @@ def scenario_library(server, desktop, app, dpi, artifacts):
         if expected not in text:
             raise E2EFailure(f"the saved PDF does not read {expected!r}: {text[:400]!r}")
     pages = subprocess.run(["pdfinfo", path], stdout=subprocess.PIPE, check=True).stdout.decode()
-    if "Pages:          1" not in pages:
+    if not re.search(r"^Pages:\s+1$", pages, re.MULTILINE):
         raise E2EFailure(f"the saved PDF is not one page: {pages}")
     shutil.rmtree(folder, ignore_errors=True)
     log("rigid chart saved as a one-page PDF with its titles and the aircraft")
