@@ -84,6 +84,8 @@ void ChartOutputs::saveAs(ChartWindow& window) {
         &window, kSaveTitle, name, QStringList{kPdfA4, kPdfLetter, kSvg, kPng}.join(";;"));
     if (!choice) return;
     ExportRequest request = requestFor(*kind, *choice);
+    // A PDF says what it is, as the printed chart's document does.
+    request.title = chartName(*kind);
     if (request.format == ExportFormat::Png) {
         const std::optional<int> dpi =
             messages_.resolution(&window, kSaveTitle, kImageDpi, kMinExportDpi, kMaxExportDpi);
@@ -147,10 +149,14 @@ void ChartOutputs::copy(ChartWindow& window) {
     QByteArray png;
     QByteArray svg;
     try {
-        png = exportChart({*kind, Device::Screen, ExportFormat::Png, PageSize::A4, kImageDpi},
-                          window.chartTexts(), metrics_);
-        svg = exportChart({*kind, Device::Screen, ExportFormat::Svg, PageSize::A4, kImageDpi},
-                          window.chartTexts(), metrics_);
+        ExportRequest request;  // what the window shows
+        request.chart = *kind;
+        request.device = Device::Screen;
+        request.dpi = kImageDpi;
+        request.format = ExportFormat::Png;
+        png = exportChart(request, window.chartTexts(), metrics_);
+        request.format = ExportFormat::Svg;
+        svg = exportChart(request, window.chartTexts(), metrics_);
     } catch (const std::exception& failure) {
         messages_.error(
             &window, chartName(*kind),

@@ -134,7 +134,14 @@ void ChartOutputsTest::savedFilesAreTheToolsFiles() {
                                   ? QStringLiteral("Test Twin 780 flexible chart.pdf")
                                   : QStringLiteral("Test Twin 780 rigid chart.pdf"));
     QVERIFY(bench.messages.of(Kind::Error).empty());
-    const ExportRequest request{kind, Device(device), ExportFormat(format), PageSize(page), 96};
+    ExportRequest request;
+    request.chart = kind;
+    request.device = Device(device);
+    request.format = ExportFormat(format);
+    request.page = PageSize(page);
+    request.dpi = 96;
+    request.title = kind == ChartKind::Flexible ? QStringLiteral("Flexible Design Chart")
+                                                : QStringLiteral("Rigid Design Chart");
     QCOMPARE(bench.messages.of(Kind::Resolution).size(),
              std::size_t{request.format == ExportFormat::Png ? 1U : 0U});
     const QByteArray saved = readFile(path);
@@ -197,8 +204,11 @@ void ChartOutputsTest::copyPutsImageAndSvgOnTheClipboard() {
     QVERIFY(mime->hasImage());
     const QImage image = qvariant_cast<QImage>(mime->imageData());
     QCOMPARE(image.size(), QSize(984, 1147));  // 7380 x 8604 twips at 192 dots per inch
-    QCOMPARE(mime->data(QStringLiteral("image/svg+xml")),
-             bench.exported({ChartKind::Rigid, Device::Screen, ExportFormat::Svg}));
+    ExportRequest svg;
+    svg.chart = ChartKind::Rigid;
+    svg.device = Device::Screen;
+    svg.format = ExportFormat::Svg;
+    QCOMPARE(mime->data(QStringLiteral("image/svg+xml")), bench.exported(svg));
 }
 
 void ChartOutputsTest::printGoesThroughThePrintDialog() {
