@@ -5,7 +5,6 @@
 #include <QDir>
 #include <QFileInfo>
 #include <QMenu>
-#include <QSaveFile>
 #include <QUndoStack>
 #include <utility>
 
@@ -14,6 +13,7 @@
 #include "app/messageboxes.h"
 #include "app/recentfiles.h"
 #include "files/aircraftfile.h"
+#include "files/outputfile.h"
 
 namespace pavechart {
 
@@ -112,13 +112,14 @@ bool AircraftDocument::writeTo(const QString& path) {
     file.source = window_->source().toStdString();
     file.notes = window_->notes().toStdString();
     const QByteArray bytes = files::aircraftFileBytes(file);
-    // Written beside the old file and renamed over it once complete.
-    QSaveFile out(path);
-    if (!out.open(QIODevice::WriteOnly) || out.write(bytes) != bytes.size() || !out.commit()) {
+    // By the same rules as pavechart-render's output files: a regular file is
+    // replaced only once complete, a device is never renamed over.
+    const QString problem = files::writeOutputFile(path, bytes);
+    if (!problem.isEmpty()) {
         messages_.warning(window_, kSaveTitle,
-                          tr("The aircraft could not be saved as \"%1\": %2. The file was not "
-                             "changed.")
-                              .arg(QDir::toNativeSeparators(path), out.errorString()));
+                          tr("The aircraft could not be saved as \"%1\". The file was not "
+                             "changed.\n\n%2")
+                              .arg(QDir::toNativeSeparators(path), problem));
         return false;
     }
     window_->history().setClean();

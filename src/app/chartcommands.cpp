@@ -2,7 +2,6 @@
 
 #include <QLocale>
 #include <QPrinter>
-#include <QSaveFile>
 #include <QString>
 #include <stdexcept>
 
@@ -15,6 +14,7 @@
 #include "app/printerprovider.h"
 #include "app/printerstate.h"
 #include "charts/qt/chartexport.h"
+#include "files/outputfile.h"
 #include "numeric/failure.h"
 
 namespace pavechart {
@@ -174,13 +174,13 @@ void ChartCommands::offerPdf(ChartKind kind, const InputTexts& boxes, const QStr
     const std::optional<QString> path =
         messages_.offerPdf(input_, texts.title, reason, texts.pdfName);
     if (!path) return;
-    // Written to a temporary file and renamed at the end: a file that cannot
-    // be written completely is not left behind half written.
-    QSaveFile file(*path);
-    if (!file.open(QIODevice::WriteOnly) || file.write(bytes) != bytes.size() || !file.commit()) {
-        messages_.error(input_, texts.title,
-                        QStringLiteral("The chart could not be saved as \"%1\": %2")
-                            .arg(*path, file.errorString()));
+    // By the same rules as pavechart-render's output files: a regular file is
+    // replaced only once complete, a device is never renamed over.
+    const QString problem = files::writeOutputFile(*path, bytes);
+    if (!problem.isEmpty()) {
+        messages_.error(
+            input_, texts.title,
+            QStringLiteral("The chart could not be saved as \"%1\".\n\n%2").arg(*path, problem));
     }
 }
 

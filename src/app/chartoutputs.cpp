@@ -7,7 +7,6 @@
 #include <QImage>
 #include <QMimeData>
 #include <QPrinter>
-#include <QSaveFile>
 #include <stdexcept>
 
 #include "app/chartwindow.h"
@@ -17,6 +16,7 @@
 #include "charts/chartcatalogue.h"
 #include "charts/qt/chartexport.h"
 #include "charts/qt/papersurface.h"
+#include "files/outputfile.h"
 #include "numeric/failure.h"
 
 namespace pavechart {
@@ -101,12 +101,13 @@ void ChartOutputs::saveAs(ChartWindow& window) {
             tr("The chart file could not be made: %1").arg(QString::fromUtf8(failure.what())));
         return;
     }
-    // Written beside the old file and renamed over it once complete.
-    QSaveFile file(choice->path);
-    if (!file.open(QIODevice::WriteOnly) || file.write(bytes) != bytes.size() || !file.commit()) {
+    // By the same rules as pavechart-render's output files: a regular file is
+    // replaced only once complete, a device is never renamed over.
+    const QString problem = files::writeOutputFile(choice->path, bytes);
+    if (!problem.isEmpty()) {
         messages_.error(&window, kSaveTitle,
-                        tr("The chart could not be saved as \"%1\": %2")
-                            .arg(QDir::toNativeSeparators(choice->path), file.errorString()));
+                        tr("The chart could not be saved as \"%1\".\n\n%2")
+                            .arg(QDir::toNativeSeparators(choice->path), problem));
     }
 }
 

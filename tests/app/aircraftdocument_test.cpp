@@ -7,6 +7,8 @@
 #include <QUndoStack>
 #include <QtTest>
 
+#include <sys/stat.h>
+
 #include "app/inputbox.h"
 #include "app/inputwindow.h"
 #include "app/recentfiles.h"
@@ -88,6 +90,7 @@ private slots:
     void unreadableFileLeavesTheWindowAsItWas_data();
     void unreadableFileLeavesTheWindowAsItWas();
     void failedSaveSaysSoAndKeepsTheChanges();
+    void saveNeverReplacesAFifo();
     void libraryAircraftOpensAsNewUnsaved();
     void recentFilesReopen();
 };
@@ -317,4 +320,23 @@ void AircraftDocumentTest::recentFilesReopen() {
 }
 
 PAVECHART_APP_TEST_MAIN(AircraftDocumentTest)
+void AircraftDocumentTest::saveNeverReplacesAFifo() {
+    Desk desk;
+    // A FIFO that no one reads: writing would wait forever, and renaming a
+    // new file over it would destroy it. The save is refused instead.
+    const QString fifo = desk.file(QStringLiteral("pipe.json"));
+    QCOMPARE(::mkfifo(QFile::encodeName(fifo).constData(), 0600), 0);
+    desk.type(1, QStringLiteral("Piped"));
+    desk.saveAnswer(fifo);
+    QVERIFY(!desk.document.saveAs());
+
+    const auto warnings = desk.messages.of(Kind::Warning);
+    QCOMPARE(warnings.size(), std::size_t{1});
+    QVERIFY(warnings[0].text.contains(QStringLiteral("could not be saved")));
+    struct stat after {};
+    QCOMPARE(::stat(QFile::encodeName(fifo).constData(), &after), 0);
+    QVERIFY(S_ISFIFO(after.st_mode));
+    QVERIFY(desk.window.isWindowModified());
+}
+
 #include "aircraftdocument_test.moc"
