@@ -5,6 +5,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "charts/chartwindowdesign.h"
 #include "charts/numberformat.h"
@@ -88,6 +89,10 @@ struct FrameLayout {
     double titleY;
     double frenchTitleY;
     Place name;  // the aircraft's name, centred on x
+    // The name must stay between these x: its cell, the header's top right,
+    // less the header texts' own inset from the box.
+    double nameLeft;
+    double nameRight;
     double loadY;
     Place load;  // the main-gear share
     double loadFrenchY;
@@ -127,6 +132,8 @@ constexpr FrameLayout kWindowFrame{
     .titleY = 240,
     .frenchTitleY = 480,
     .name = {5100, 360},
+    .nameLeft = 4200 + 120,
+    .nameRight = kShape1.left + kShape1.width - 120,
     .loadY = 840,
     .load = {3480, 840},
     .loadFrenchY = 1080,
@@ -162,6 +169,8 @@ constexpr FrameLayout kPageFrame{
     .titleY = 22,
     .frenchTitleY = 28,
     .name = {145, 25},
+    .nameLeft = 115 + 2,
+    .nameRight = 175 - 2,
     .loadY = 40,
     .load = {95, 42.5},
     .loadFrenchY = 45,
@@ -199,6 +208,38 @@ Titles chartTitles(ChartKind kind) {
                 "Abaque de Calcul d'une Chaussée Flexible"};
     }
     return {"Rigid Pavement Design & Evaluation Chart", "Abaque de Calcul d'une Chaussée Rigide"};
+}
+
+bool nameFits(const DrawingSurface& surface, const FrameLayout& layout, std::string_view name) {
+    const double x = layout.text.centredOn(surface, layout.name.x, name);
+    return x >= layout.nameLeft && x + layout.text.drawnWidth(surface, name) <= layout.nameRight;
+}
+
+// The aircraft's name as the header shows it: as typed when it fits its
+// cell; else its beginning and end with "…" for the middle, as much of both
+// as fits (whole UTF-8 characters, one more at the beginning when odd).
+std::string headerName(const DrawingSurface& surface, const FrameLayout& layout,
+                       std::string_view name) {
+    if (nameFits(surface, layout, name)) return std::string(name);
+    std::vector<std::size_t> starts;  // byte offset of each character
+    for (std::size_t i = 0; i < name.size(); ++i) {
+        if ((static_cast<unsigned char>(name[i]) & 0xC0U) != 0x80U) starts.push_back(i);
+    }
+    const std::size_t count = starts.size();
+    const auto offset = [&](std::size_t n) { return n < count ? starts[n] : name.size(); };
+    const auto shortened = [&](std::size_t kept) {
+        const std::size_t tail = kept / 2;
+        return std::string(name.substr(0, offset(kept - tail))) + "…" +
+               std::string(name.substr(offset(count - tail)));
+    };
+    // The most characters kept that still fit: wider text for more of them.
+    std::size_t fits = 0;
+    std::size_t tooMany = count;
+    while (tooMany - fits > 1) {
+        const std::size_t kept = fits + (tooMany - fits) / 2;
+        (nameFits(surface, layout, shortened(kept)) ? fits : tooMany) = kept;
+    }
+    return shortened(fits);
 }
 
 void drawAxisTitles(DrawingSurface& surface, const FrameLayout& layout, ChartKind kind) {
@@ -258,7 +299,8 @@ void drawheader(DrawingSurface& surface, Device device, ChartKind kind,
     surface.setfontsize(layout.fontSize);
     textAt(surface, left, layout.titleY, titles.english);
     textAt(surface, left, layout.frenchTitleY, titles.french);
-    textAt(surface, layout.text.centredOn(surface, layout.name.x, name), layout.name.y, name);
+    const std::string shown = headerName(surface, layout, name);
+    textAt(surface, layout.text.centredOn(surface, layout.name.x, shown), layout.name.y, shown);
     textAt(surface, left, layout.loadY, "% Load on Main Gear");
     textAt(surface, layout.load.x, layout.load.y, pct);
     textAt(surface, left, layout.loadFrenchY, "% Poids sur Atterrisseur Principal");

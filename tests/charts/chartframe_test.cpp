@@ -293,6 +293,61 @@ TEST(ChartHeaderName, AnEmptyNameSitsOnTheCentre) {
     }
 }
 
+// A name too long for the header's top right cell is shortened in the middle
+// to the most characters that fit, whole UTF-8 characters, one more at the
+// beginning when odd. With 60 twips a character measured, the window draws 45
+// (6 points) and must start at 4320 or right of it: 26 characters fit. The
+// page draws 1.5 times the measured width and must start at 117 mm: 34 fit.
+struct LongNameCase {
+    const char* label;
+    Device device;
+    std::string typed;
+    std::string shown;
+};
+void PrintTo(const LongNameCase& c, std::ostream* os) {
+    *os << c.label;
+}
+
+class ChartHeaderLongName : public ::testing::TestWithParam<LongNameCase> {};
+
+TEST_P(ChartHeaderLongName, IsShortenedInTheMiddleToFitItsCell) {
+    const LongNameCase& c = GetParam();
+    FixedTextMetrics metrics;
+    RecordingSurface surface(metrics);
+    AircraftData a = aircraftWith(1, {{0, 0}});
+    a.AircraftName = c.typed;
+    drawheader(surface, c.device, ChartKind::Flexible, a);
+    const SurfaceOp name = surface.opsNamed("printtext")[2];
+    EXPECT_EQ(name.text, c.shown);
+
+    const bool screen = c.device == Device::Screen;
+    const double measured =
+        60.0 * static_cast<double>(FixedTextMetrics::codePoints(name.text)) / (screen ? 1 : kMm);
+    const double drawn = measured * (screen ? 6 : 12) / 8;
+    EXPECT_NEAR(name.beforeX, screen ? 5100 - measured / 2 : 145 - measured / 1.3, 1e-9);
+    EXPECT_GE(name.beforeX, screen ? 4320 : 117);
+    EXPECT_LE(name.beforeX + drawn, screen ? 5895 : 173);
+}
+
+const std::string kForty =
+    "ABCDEFGHIJKLMNOPQRST"
+    "abcdefghijklmnopqrst";
+
+INSTANTIATE_TEST_SUITE_P(
+    Names, ChartHeaderLongName,
+    ::testing::Values(
+        LongNameCase{"ScreenFitsExactly", Device::Screen, kForty.substr(0, 26),
+                     kForty.substr(0, 26)},
+        LongNameCase{"ScreenOneTooMany", Device::Screen, kForty.substr(0, 27),
+                     "ABCDEFGHIJKLM…PQRSTabcdefg"},
+        LongNameCase{"ScreenForty", Device::Screen, kForty, "ABCDEFGHIJKLM…ijklmnopqrst"},
+        LongNameCase{"PaperFitsExactly", Device::Paper, kForty.substr(0, 34), kForty.substr(0, 34)},
+        LongNameCase{"PaperForty", Device::Paper, kForty, "ABCDEFGHIJKLMNOPQ…efghijklmnopqrst"},
+        LongNameCase{"ScreenAccents", Device::Screen,
+                     "Société d'Avions Légers — Série Spéciale Étendue",
+                     "Société d'Avi…iale Étendue"}),
+    [](const auto& row) { return std::string(row.param.label); });
+
 // ---------------------------------------------------------------- gear plan
 
 struct GearCase {

@@ -213,7 +213,7 @@ TEST(OpLine, AnUnknownOperationIsAFaultOfTheProgram) {
 
 // The aircraft's name is drawn into the header as typed, whatever it holds.
 TEST(DrawingOps, KeepTheAircraftsNameAsDrawn) {
-    const std::string name = "Quote \" back \\ tab \t line \n \xC3\xA9";
+    const std::string name = "Quote \" back \\ tab \t \n \xC3\xA9";
     const InputTexts texts =
         testing::aircraftTexts(name, "400", "350", "95", "1.2", "2", {{"0", "0"}, {"0", "100"}});
     const FixedTextMetrics metrics;

@@ -1,5 +1,6 @@
 #include "charts/flexible/flexchart.h"
 
+#include <algorithm>
 #include <cstdint>
 #include <string>
 
@@ -84,7 +85,12 @@ void drawweightlabels(DrawingSurface& surface, const FlexLayout& layout, const F
     const double titleX = xref - text.width(surface, kOperatingWeightTitle) - layout.weightTitleGap;
     const double titleY =
         flexweighttitley(chart, layout.plot, text.height(surface, kOperatingWeightTitle));
-    whitebox(surface, titleX, titleY, layout.weightTitleBox);
+    FlexLabelBox box = layout.weightTitleBox;
+    if (layout.weightTitleMargin) {
+        box.width = std::max(
+            box.width, text.drawnWidth(surface, kOperatingWeightTitle) + *layout.weightTitleMargin);
+    }
+    whitebox(surface, titleX, titleY, box);
     textAt(surface, titleX, titleY, kOperatingWeightTitle);
 }
 

@@ -50,6 +50,10 @@ struct FlexLayout {
     FlexLabelBox weightBox;
     double weightTitleGap;  // the title's right end this far left of its reference x
     FlexLabelBox weightTitleBox;
+    // On the page the title's box keeps its width while the title, as drawn,
+    // fits in it; a wider title gets a box this much wider than the drawn
+    // text. The window's box is always as designed.
+    std::optional<double> weightTitleMargin;
 };
 
 inline constexpr FlexLayout kFlexWindowLayout{
@@ -71,6 +75,7 @@ inline constexpr FlexLayout kFlexWindowLayout{
     .weightBox = {.shift = 0, .width = 375, .height = 180},
     .weightTitleGap = 300,
     .weightTitleBox = {.shift = 0, .width = 1600, .height = 180},
+    .weightTitleMargin = std::nullopt,
 };
 
 // The page prints every text at the header's 12 points.
@@ -93,6 +98,7 @@ inline constexpr FlexLayout kFlexPageLayout{
     .weightBox = {.shift = 1, .width = 10, .height = 5},
     .weightTitleGap = 30,
     .weightTitleBox = {.shift = 0, .width = 40, .height = 5},
+    .weightTitleMargin = 1,
 };
 
 inline const FlexLayout& flexlayout(Device device) {

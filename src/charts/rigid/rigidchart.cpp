@@ -1,5 +1,6 @@
 #include "charts/rigid/rigidchart.h"
 
+#include <algorithm>
 #include <string>
 
 #include "aircraft/getinputs.h"
@@ -74,7 +75,12 @@ void drawweighttitle(DrawingSurface& surface, const RigidLayout& layout,
                           2;
     const double x = layout.text.centredOn(surface, middle, kOperatingWeightTitle);
     const RigidLabelBox& box = layout.weightTitleBox;
-    surface.fillbox(x - box.back, box.top, box.width, box.height, kWhite);
+    double width = box.width;
+    if (layout.weightTitleBoxFitsTitle) {
+        width = std::max(
+            width, box.back + layout.text.drawnWidth(surface, kOperatingWeightTitle) + box.back);
+    }
+    surface.fillbox(x - box.back, box.top, width, box.height, kWhite);
     textAt(surface, x, layout.weightTitleY, kOperatingWeightTitle);
 }
 

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <limits>
+#include <optional>
 
 #include "models/interpolate.h"
 #include "numeric/checked.h"
@@ -42,9 +43,53 @@ double curveY(const RigidChartData& data, const RigidChartFrame& frame, double p
                        where);
 }
 
+constexpr const char* kCurveWhere = "rigid chart: strength curve";
+
+// The next traced x. A start so far out that the step no longer moves x
+// would never end.
+double nextX(double x, const RigidChartFrame& frame) {
+    const double next = x + frame.TraceStep;
+    if (next == x) fail(FailureKind::Overflow, "rigid chart: trace step lost in x");
+    return next;
+}
+
+// Modulus K (MPa/m) at x on the top scale.
+double modulusAt(double x, const RigidChartFrame& frame, double modulusPerUnit) {
+    return checkFinite((x - frame.PlotLeft) * modulusPerUnit + 10, kCurveWhere);
+}
+
+// Where a curve that starts above ThicknessMax comes down to it: the first x
+// at which the traced function itself reads ThicknessMax or less. Reading the
+// crossing off the samples the other way round (K over h) lands elsewhere on
+// a curved table, and the curve would then drop straight down from the top
+// edge. Stepping as the trace does finds the first step on or below
+// ThicknessMax; halving the step before it narrows the crossing down to the
+// last bit. None when the curve stays above the plot up to its right edge.
+std::optional<double> topEntryX(const RigidChartData& data, const RigidChartFrame& frame,
+                                double modulusPerUnit, int s) {
+    const auto above = [&](double x) {
+        return strengthcurve(data, s, modulusAt(x, frame, modulusPerUnit)) > data.ThicknessMax;
+    };
+    const double right = frame.PlotLeft + frame.PlotSide;
+    double outside = frame.PlotLeft;
+    if (!above(outside)) return outside;
+    double inside = nextX(outside, frame);
+    while (above(inside)) {
+        if (inside > right) return std::nullopt;
+        outside = inside;
+        inside = nextX(inside, frame);
+    }
+    for (;;) {
+        const double middle = outside + (inside - outside) / 2;
+        if (middle <= outside || middle >= inside) break;
+        (above(middle) ? outside : inside) = middle;
+    }
+    if (inside > right) return std::nullopt;
+    return inside;
+}
+
 void drawCurve(DrawingSurface& surface, const RigidChartData& data, const RigidChartFrame& frame,
                double modulusPerUnit, double thicknessPerUnit, int s) {
-    constexpr const char* kWhere = "rigid chart: strength curve";
     const double L = frame.PlotLeft;
     const double T = frame.PlotTop;
     const double W = frame.PlotSide;
@@ -53,26 +98,24 @@ void drawCurve(DrawingSurface& surface, const RigidChartData& data, const RigidC
     double x = 0;
     double y = 0;
     if (required[1] >= data.ThicknessMax) {
-        const double K0 = interpolate(9, kModulusValues, required, data.ThicknessMax);
-        x = checkFinite(L + checkedDiv(K0 - 10, modulusPerUnit, kWhere), kWhere);
+        const std::optional<double> entry = topEntryX(data, frame, modulusPerUnit, s);
+        if (!entry) return;
+        x = *entry;
         y = T;
     } else {
         x = L;
-        y = verticalY(required[1], data, frame, thicknessPerUnit, kWhere);
+        y = verticalY(required[1], data, frame, thicknessPerUnit, kCurveWhere);
     }
     surface.moveto(x, y);
 
     const double right = L + W;
     const double bottom = T + W;
     while (x <= right) {
-        const double K = checkFinite((x - L) * modulusPerUnit + 10, kWhere);
-        const double yk = curveY(data, frame, thicknessPerUnit, s, K, kWhere);
+        const double K = modulusAt(x, frame, modulusPerUnit);
+        const double yk = curveY(data, frame, thicknessPerUnit, s, K, kCurveWhere);
         if (belowBottom(yk, bottom, frame.SinglePrecisionBottomTest)) break;
         surface.lineto(x, yk);
-        const double next = x + frame.TraceStep;
-        // A start so far out that the step no longer moves x would never end.
-        if (next == x) fail(FailureKind::Overflow, "rigid chart: trace step lost in x");
-        x = next;
+        x = nextX(x, frame);
     }
 }
 

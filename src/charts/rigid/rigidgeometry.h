@@ -86,10 +86,12 @@ double strengthcurve(const RigidChartData& data, int s, double K);
 // label follows this rule.
 bool weightlevelshown(const AircraftData& aircraft, int level);
 
-// The four strength curves, s = 1 to 4, each a moveto to its start (on the
-// top edge when RequiredThickness[1][s][1] >= ThicknessMax, else on the left
-// edge) and one lineto per TraceStep until x passes the right edge or y
-// falls below the bottom edge. A step that no longer moves x is a failure.
+// The four strength curves, s = 1 to 4, each a moveto to its start and one
+// lineto per TraceStep until x passes the right edge or y falls below the
+// bottom edge. A curve with RequiredThickness[1][s][1] >= ThicknessMax starts
+// on the top edge where the curve itself first comes down to ThicknessMax (a
+// curve that never does within the plot is not drawn); any other starts on
+// the left edge. A step that no longer moves x is a failure.
 void drawstrengthcurves(DrawingSurface& surface, const RigidChartData& data,
                         const RigidChartFrame& frame);
 

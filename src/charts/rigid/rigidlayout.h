@@ -51,6 +51,11 @@ struct RigidLayout {
     double weightTextMiddle;  // weight texts are centred on this y
     double weightTitleFontSize;
     RigidLabelBox weightTitleBox;
+    // On the page the title's box keeps its width while the title, as drawn,
+    // fits in it with `back` to spare on its right too; a wider title gets a
+    // box of its drawn width and `back` on either side. The window's box is
+    // always as designed.
+    bool weightTitleBoxFitsTitle;
     double weightTitleY;
     double ratioCentre;
     RigidStackedLabel ratioTitle;  // "Overload Ratio", above curve 1 only
@@ -74,6 +79,7 @@ inline constexpr RigidLayout kRigidWindowLayout{
     .weightTextMiddle = 3216,
     .weightTitleFontSize = 8,
     .weightTitleBox = {.back = 70, .top = 3300, .width = 1750, .height = 250},
+    .weightTitleBoxFitsTitle = false,
     .weightTitleY = 3350,
     .ratioCentre = 5250,
     .ratioTitle = {.boxLeft = 4650, .boxRise = 580, .width = 1200, .height = 250, .textRise = 550},
@@ -99,6 +105,7 @@ inline constexpr RigidLayout kRigidPageLayout{
     .weightTextMiddle = 101.3,
     .weightTitleFontSize = 12,
     .weightTitleBox = {.back = 3, .top = 104, .width = 50, .height = 6.5},
+    .weightTitleBoxFitsTitle = true,
     .weightTitleY = 105,
     .ratioCentre = 155,
     .ratioTitle = {.boxLeft = 139, .boxRise = 16, .width = 30, .height = 7.5, .textRise = 15},

@@ -541,6 +541,36 @@ TEST_P(FlexChartTitleWithoutWeights, StandsLeftOfTheMiddleOfTheRatioLabels) {
 INSTANTIATE_TEST_SUITE_P(Devices, FlexChartTitleWithoutWeights,
                          ::testing::Values(kScreenLabels, kPaperLabels), flextest::RowName());
 
+// The page's title box keeps its 40 mm while the title, printed at 12 points
+// (1.5 times its measured width), fits in it; a wider title gets a box 1 mm
+// wider than the printed text, so no weight line runs through it. The
+// window's box stays 1600 twips.
+TEST(FlexChartWeightTitle, APrintedTitleWiderThanItsBoxWidensIt) {
+    struct Row {
+        Which which;
+        double charWidth;
+        double boxW;
+    };
+    const double wideMm = 21 * 90 / kMm * 1.5;  // 50.0 mm printed
+    for (const Row& row : {Row{Which::Paper, 60, 40}, Row{Which::Paper, 90, wideMm + 1},
+                           Row{Which::Screen, 90, 1600}}) {
+        const FixedTextMetrics metrics(row.charWidth);
+        RecordingSurface surface(metrics);
+        AircraftData aircraft;
+        flexchart(surface, row.which == Which::Screen ? Device::Screen : Device::Paper, aircraft,
+                  quad("100"));
+        const Ops& ops = surface.ops();
+        const std::size_t title = find(ops, 0, [](const SurfaceOp& op) {
+            return op.op == "printtext" && op.text == "Operating Weight (kN)";
+        });
+        ASSERT_LT(title, ops.size());
+        const SurfaceOp& box = ops[title - 2];
+        EXPECT_EQ(box.op, "fillbox");
+        EXPECT_NEAR(box.w, row.boxW, 1e-9) << row.charWidth;
+        EXPECT_EQ(box.x, ops[title].beforeX);
+    }
+}
+
 // ------------------------------------------------------------ failures
 
 // What a layout draws before its first load-level step: the preamble of

@@ -107,8 +107,8 @@ struct Drawn {
     std::optional<RunTimeFailure> failure;
 };
 
-Drawn draw(const Layout& l, const InputTexts& texts) {
-    FixedTextMetrics metrics;
+Drawn draw(const Layout& l, const InputTexts& texts,
+           const TextMetrics& metrics = FixedTextMetrics()) {
     RecordingSurface surface(metrics);
     Drawn d;
     try {
@@ -340,11 +340,20 @@ TEST_P(RigidChartLayout, PlacesScalesGridAndCurvesOnItsFrame) {
     }
 
     // The four curves: one lineto per trace step, inside the plot, at the
-    // curve width.
+    // curve width. Each starts on the left or the top edge, its first traced
+    // point right there: a curve entering through the top edge does not drop
+    // from it.
     at += 2;
+    int topEntries = 0;
     for (int s = 1; s <= 4; ++s) {
         ASSERT_EQ(d.ops[at].op, "moveto");
+        const SurfaceOp& start = d.ops[at];
+        EXPECT_TRUE(start.x == l.left || start.y == l.top) << s;
+        topEntries += start.y == l.top && start.x > l.left;
         ++at;
+        ASSERT_EQ(d.ops[at].op, "lineto");
+        EXPECT_EQ(d.ops[at].x, start.x) << s;
+        EXPECT_NEAR(d.ops[at].y, start.y, 1e-9 * l.side) << s;
         int points = 0;
         for (; at < d.ops.size() && d.ops[at].op == "lineto"; ++at, ++points) {
             const SurfaceOp& p = d.ops[at];
@@ -358,6 +367,7 @@ TEST_P(RigidChartLayout, PlacesScalesGridAndCurvesOnItsFrame) {
         }
         EXPECT_GT(points, 100);
     }
+    EXPECT_GT(topEntries, 0) << "this aircraft's 2.75 MPa curve enters through the top edge";
 
     // The diagonal.
     ++at;
@@ -536,6 +546,32 @@ INSTANTIATE_TEST_SUITE_P(Cases, WeightTitle,
                                            TitleCase{"screen_gap_100", &kScreen, "800", "400", -70,
                                                      3300, 1750, 250, 3350}),
                          [](const auto& row) { return std::string(row.param.name); });
+
+// The page's title box keeps its 50 mm while the title, printed at 12 points
+// (1.5 times its measured width), fits with 3 mm to spare on either side;
+// a wider title widens it. The window's box stays 1750 twips.
+TEST(WeightTitle, APrintedTitleWiderThanItsBoxWidensIt) {
+    struct Row {
+        const Layout* layout;
+        double charWidth;
+        double boxW;
+    };
+    const double wideMm = 21 * 90 / kMm * 1.5;  // 50.0 mm drawn
+    for (const Row& row :
+         {Row{&kPaper, 60, 50}, Row{&kPaper, 90, 3 + wideMm + 3}, Row{&kScreen, 90, 1750}}) {
+        const Drawn d =
+            draw(*row.layout, twinTandem("Twin", "300", "220"), FixedTextMetrics(row.charWidth));
+        ASSERT_FALSE(d.failure.has_value());
+        std::size_t at = 0;
+        for (std::size_t i = 2; i < d.ops.size(); ++i) {
+            if (d.ops[i].text == "Operating Weight (kN)") at = i - 2;
+        }
+        ASSERT_NE(at, 0u);
+        EXPECT_EQ(d.ops[at].op, "fillbox");
+        EXPECT_NEAR(d.ops[at].w, row.boxW, 1e-9) << row.layout->name << " " << row.charWidth;
+        EXPECT_NEAR(d.ops[at].x, d.ops[at + 1].x - (row.layout->paper ? 3 : 70), 1e-9);
+    }
+}
 
 TEST(WeightTitle, WithoutLabelsSitsHalfwayToTheFirstLabel) {
     // Independent of any line: 5659 / 2 - 21 characters * 60 / 2.

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cmath>
 #include <functional>
 #include <ostream>
 #include <string>
@@ -142,10 +143,11 @@ INSTANTIATE_TEST_SUITE_P(
                   174.925}),
     [](const auto& row) { return std::string(row.param.name); });
 
-// A curve starting exactly at ThicknessMax is read off on the top edge: with
-// the two first thicknesses equal that reading divides by zero, which the
-// left-edge start would never do.
-TEST(StrengthCurveStart, ExactlyThicknessMaxIsReadOnTheTopEdge) {
+// A curve starting exactly at ThicknessMax starts in the top left corner,
+// also when its first two thicknesses are equal (no reading of K over h, which
+// would divide by zero there); just below ThicknessMax it starts on the left
+// edge.
+TEST(StrengthCurveStart, ExactlyThicknessMaxStartsInTheCorner) {
     RigidChartData data = scales();
     for (int s = 1; s <= 4; ++s)
         setLinearCurve(data, s, 450);
@@ -153,25 +155,69 @@ TEST(StrengthCurveStart, ExactlyThicknessMaxIsReadOnTheTopEdge) {
 
     RigidChartData corner = data;
     setLinearCurve(corner, 1, kMax);
-    RecordingSurface cornerSurface(metrics);
-    drawstrengthcurves(cornerSurface, corner, kScreen);
-    ASSERT_FALSE(cornerSurface.ops().empty());
-    EXPECT_EQ(cornerSurface.ops().front().x, 840);
-    EXPECT_EQ(cornerSurface.ops().front().y, 2760);
-
-    RigidChartData flatStart = data;
-    setLinearCurve(flatStart, 1, kMax);
+    RigidChartData flatStart = corner;
     flatStart.RequiredThickness[1][1][2] = kMax;
-    RecordingSurface flatSurface(metrics);
-    EXPECT_EQ(failureOf([&] { drawstrengthcurves(flatSurface, flatStart, kScreen); }),
-              FailureKind::DivisionByZero);
-    EXPECT_TRUE(flatSurface.ops().empty());
+    for (const RigidChartData& chart : {corner, flatStart}) {
+        RecordingSurface surface(metrics);
+        drawstrengthcurves(surface, chart, kScreen);
+        const std::vector<Polyline> curves = polylines(surface);
+        ASSERT_EQ(curves.size(), 4u);
+        EXPECT_EQ(curves[0].startX, 840);
+        EXPECT_EQ(curves[0].startY, 2760);
+        ASSERT_FALSE(curves[0].points.empty());
+        EXPECT_EQ(curves[0].points.front().y, 2760);
+    }
 
-    // Just below ThicknessMax the same table starts on the left edge.
     flatStart.RequiredThickness[1][1][1] = kMax - 1e-6;
     RecordingSurface leftSurface(metrics);
     drawstrengthcurves(leftSurface, flatStart, kScreen);
     EXPECT_EQ(leftSurface.ops().front().x, 840);
+    EXPECT_GT(leftSurface.ops().front().y, 2760);
+}
+
+// A curve through unevenly spaced thicknesses, as a real chart's are, enters
+// through the top edge where the traced curve itself comes down to
+// ThicknessMax: its first traced point is on the top edge. Reading the entry
+// off the samples as K over h would start it near K = 32.08 instead of 31.95,
+// and drop it straight down to the curve.
+TEST(StrengthCurveStart, EntersThroughTheTopEdgeWhereTheCurveReadsThicknessMax) {
+    RigidChartData data = scales();
+    for (int s = 1; s <= 4; ++s)
+        setLinearCurve(data, s, 450);
+    // 900 mm at K = 10 falling steeply, then flattening: 900 * sqrt(10 / K).
+    for (int m = 1; m <= 9; ++m) {
+        data.RequiredThickness[1][1][m] = 900 * std::sqrt(10 / kModulusValues[m]);
+    }
+    FixedTextMetrics metrics;
+    for (const RigidChartFrame& frame : {kScreen, kRigidPaperFrame}) {
+        RecordingSurface surface(metrics);
+        drawstrengthcurves(surface, data, frame);
+        const std::vector<Polyline> curves = polylines(surface);
+        ASSERT_EQ(curves.size(), 4u);
+        const Polyline& curve = curves[0];
+        const double perUnit = 150 / frame.PlotSide;
+        const double K0 = (curve.startX - frame.PlotLeft) * perUnit + 10;
+        EXPECT_EQ(curve.startY, frame.PlotTop);
+        EXPECT_NEAR(strengthcurve(data, 1, K0), kMax, 1e-9);
+        // A step back the curve is still above the plot.
+        EXPECT_GT(strengthcurve(data, 1, K0 - perUnit * frame.TraceStep), kMax);
+
+        ASSERT_FALSE(curve.points.empty());
+        EXPECT_NEAR(curve.points.front().x, curve.startX, 1e-9);
+        EXPECT_NEAR(curve.points.front().y, frame.PlotTop, 1e-9 * frame.PlotSide);
+    }
+}
+
+// A curve that stays above ThicknessMax across the whole plot is not drawn.
+TEST(StrengthCurveStart, ACurveAboveThePlotIsNotDrawn) {
+    RigidChartData data = scales();
+    for (int s = 1; s <= 4; ++s)
+        setLinearCurve(data, s, 450);
+    setConstantCurve(data, 1, kMax + 10);
+    FixedTextMetrics metrics;
+    RecordingSurface surface(metrics);
+    drawstrengthcurves(surface, data, kScreen);
+    EXPECT_EQ(polylines(surface).size(), 3u);
 }
 
 // ------------------------------------------------- bottom edge precision
