@@ -1,6 +1,7 @@
 #include "app/chartwindow.h"
 
 #include <QAction>
+#include <QLabel>
 #include <QMenu>
 #include <QMenuBar>
 #include <QPainter>
@@ -42,6 +43,13 @@ ChartWindow::ChartWindow()
     for (QAction* action : {saveAsAction_, printAction_, copyAction_})
         action->setEnabled(false);
     menuBar_->setGeometry(0, 0, width(), menuBar_->sizeHint().height());
+    statusLine_ = new QLabel(this);
+    statusLine_->setObjectName(QStringLiteral("statusLine"));
+    statusLine_->setAutoFillBackground(true);
+    statusLine_->setContentsMargins(fontMetrics().averageCharWidth(), 0, 0, 0);
+    // One height whatever it shows, so that the chart does not move as the
+    // pointer does.
+    statusLine_->setFixedHeight(qCeil(1.4 * fontMetrics().lineSpacing()));
     applyDesignedSize();
 }
 
@@ -53,12 +61,17 @@ void ChartWindow::setChart(ChartKind kind, const InputTexts& texts) {
 }
 
 QRect ChartWindow::chartArea() const {
-    return rect().adjusted(0, menuBar_->height(), 0, -qCeil(noticeHeight()));
+    return rect().adjusted(0, menuBar_->height(), 0, -statusHeight() - qCeil(noticeHeight()));
+}
+
+int ChartWindow::statusHeight() const {
+    return statusLine_->height();
 }
 
 void ChartWindow::resizeEvent(QResizeEvent* event) {
     QWidget::resizeEvent(event);
     menuBar_->resize(width(), menuBar_->height());
+    statusLine_->setGeometry(0, height() - statusHeight(), width(), statusHeight());
 }
 
 namespace {
@@ -70,9 +83,9 @@ constexpr double kBesideInputControls = 11100;
 
 void ChartWindow::applyDesignedSize() {
     const QRect frame = frameGeometry();
-    // The menu bar comes on top of the designed window.
+    // The menu bar comes on top of the designed window, the status line below it.
     QSizeF size(twipsToPixelsX(kChartWindowWidth, *this),
-                twipsToPixelsY(kChartWindowHeight, *this) + menuBar_->height());
+                twipsToPixelsY(kChartWindowHeight, *this) + menuBar_->height() + statusHeight());
     QPoint topLeft = frame.topLeft();
     // At a large display scale the designed window is taller than the
     // screen: it is made to fit, in proportion, as the chart scales with it.
@@ -156,6 +169,15 @@ QRectF ChartWindow::chartRect() const {
                   size);
 }
 
+QPointF ChartWindow::twipsAt(const QPointF& pixel) const {
+    // paintEvent draws the picture at the target's top left, scaled by the
+    // target's width over the designed area's.
+    const QRectF target = chartRect();
+    const QRectF area = kChartClientArea;
+    return QPointF((pixel.x() - target.left()) * area.width() / target.width(),
+                   (pixel.y() - target.top()) * area.height() / target.height());
+}
+
 void ChartWindow::paintEvent(QPaintEvent* /*event*/) {
     QPainter painter(this);
     painter.fillRect(rect(), Qt::white);
@@ -164,9 +186,9 @@ void ChartWindow::paintEvent(QPaintEvent* /*event*/) {
     if (!notice_.isEmpty()) {
         const double margin = fontMetrics().averageCharWidth();
         painter.setPen(Qt::darkRed);
-        painter.drawText(
-            QRectF(margin, height() - noticeHeight(), width() - 2 * margin, noticeHeight()),
-            Qt::AlignCenter | Qt::TextWordWrap, notice_);
+        painter.drawText(QRectF(margin, height() - statusHeight() - noticeHeight(),
+                                width() - 2 * margin, noticeHeight()),
+                         Qt::AlignCenter | Qt::TextWordWrap, notice_);
     }
     const QRectF area = kChartClientArea;
     painter.setRenderHints(QPainter::Antialiasing | QPainter::TextAntialiasing |

@@ -10,6 +10,7 @@
 #include "charts/chartcatalogue.h"
 
 class QAction;
+class QLabel;
 class QMenuBar;
 
 namespace pavechart {
@@ -50,6 +51,14 @@ public:
     QAction* printAction() const { return printAction_; }
     QAction* copyAction() const { return copyAction_; }
 
+    // The point of the chart picture, in twips, that lies under `pixel` of
+    // the client area now: the inverse of the scaling the chart is painted with.
+    QPointF twipsAt(const QPointF& pixel) const;
+
+    // The status line along the window's bottom edge, below the chart and
+    // the notice: what the pointer is over (see attachevaluationpanel).
+    QLabel* statusLine() const { return statusLine_; }
+
     // Gives the window its designed outer size, frame included, made smaller
     // in proportion where the screen is smaller than that.
     void applyDesignedSize();
@@ -69,9 +78,11 @@ protected:
 private:
     // The strip below the chart that the notice takes, in pixels.
     double noticeHeight() const;
+    // The strip at the bottom that the status line takes, in pixels.
+    int statusHeight() const;
     void followOwner();
-    // The client area between the menu bar and the notice, where the chart
-    // is drawn.
+    // The client area between the menu bar and the notice above the status
+    // line, where the chart is drawn.
     QRect chartArea() const;
 
     QPicture picture_;
@@ -83,6 +94,7 @@ private:
     QAction* saveAsAction_ = nullptr;
     QAction* printAction_ = nullptr;
     QAction* copyAction_ = nullptr;
+    QLabel* statusLine_ = nullptr;
 };
 
 }  // namespace pavechart

@@ -6,6 +6,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QLocale>
+#include <QMouseEvent>
 #include <QPointer>
 #include <QPushButton>
 #include <QTableWidget>
@@ -13,6 +14,8 @@
 #include <cstddef>
 #include <limits>
 
+#include "app/chartpointer.h"
+#include "app/chartwindow.h"
 #include "evaluation/flexevaluation.h"
 #include "evaluation/pavement.h"
 #include "evaluation/rigidevaluation.h"
@@ -183,43 +186,77 @@ void EvaluationPanel::showRigid(double modulus, double thickness) {
 
 namespace {
 
-// Opens the panel on a click of the chart window it watches.
+// Reads the chart window's scales under the pointer, and opens the panel on
+// a click.
 class PanelOpener : public QObject {
 public:
-    PanelOpener(QWidget& chartWindow, ChartKind kind, const AircraftData& aircraft)
-        : QObject(&chartWindow), chartWindow_(chartWindow), kind_(kind), aircraft_(aircraft) {
+    PanelOpener(ChartWindow& chartWindow, ChartKind kind, const AircraftData& aircraft)
+        : QObject(&chartWindow),
+          chartWindow_(chartWindow),
+          kind_(kind),
+          aircraft_(aircraft),
+          pointer_(kind, aircraft) {
         setObjectName(QStringLiteral("evaluationPanelOpener"));
+        chartWindow.setMouseTracking(true);
         chartWindow.installEventFilter(this);
     }
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override {
-        if (watched == &chartWindow_ && event->type() == QEvent::MouseButtonRelease) open();
+        if (watched != &chartWindow_) return false;
+        switch (event->type()) {
+            case QEvent::MouseMove: {
+                const std::optional<ScaleReading> reading = readingAt(event);
+                chartWindow_.statusLine()->setText(reading ? readingtext(kind_, *reading)
+                                                           : QString());
+                break;
+            }
+            case QEvent::Leave:
+                chartWindow_.statusLine()->clear();
+                break;
+            case QEvent::MouseButtonRelease:
+                open(readingAt(event));
+                break;
+            default:
+                break;
+        }
         return false;
     }
 
 private:
-    void open() {
+    std::optional<ScaleReading> readingAt(QEvent* event) const {
+        const QPointF pixel = static_cast<QMouseEvent*>(event)->position();
+        return pointer_.readingAt(chartWindow_.twipsAt(pixel));
+    }
+
+    void open(const std::optional<ScaleReading>& reading) {
         if (panel_ == nullptr) {
             panel_ = new EvaluationPanel(kind_, aircraft_, &chartWindow_);
             panel_->setWindowFlags(Qt::Tool);
             const QRect frame = chartWindow_.frameGeometry();
             panel_->move(frame.right() + 1, frame.top());
         }
+        if (reading) {
+            const PointedPavement pavement = pointedpavement(kind_, *reading);
+            panel_->firstBox()->setText(pavement.first);
+            panel_->thicknessBox()->setText(pavement.thickness);
+            panel_->evaluate();
+        }
         panel_->show();
         panel_->raise();
         panel_->firstBox()->setFocus();
     }
 
-    QWidget& chartWindow_;
+    ChartWindow& chartWindow_;
     ChartKind kind_;
     AircraftData aircraft_;
+    ChartPointer pointer_;
     QPointer<EvaluationPanel> panel_;
 };
 
 }  // namespace
 
-void attachevaluationpanel(QWidget& chartWindow, ChartKind kind, const AircraftData& aircraft) {
+void attachevaluationpanel(ChartWindow& chartWindow, ChartKind kind, const AircraftData& aircraft) {
     new PanelOpener(chartWindow, kind, aircraft);
 }
 

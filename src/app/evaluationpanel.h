@@ -47,9 +47,14 @@ private:
     QLabel* problem_ = nullptr;
 };
 
+class ChartWindow;
+
 // Lets a click on `chartWindow` open the chart's Evaluate panel, a tool
 // window beside it that closes with it (a second click brings it back to
-// the front). The panel keeps a copy of `aircraft`.
-void attachevaluationpanel(QWidget& chartWindow, ChartKind kind, const AircraftData& aircraft);
+// the front). A click on the plot also puts the pavement under the pointer
+// into the panel and evaluates it; moving over the plot shows the scales'
+// values there in the window's status line. The panel keeps a copy of
+// `aircraft`, the record the chart was drawn from.
+void attachevaluationpanel(ChartWindow& chartWindow, ChartKind kind, const AircraftData& aircraft);
 
 }  // namespace pavechart

@@ -1,5 +1,6 @@
 #include "app/chartwindow.h"
 
+#include <QLabel>
 #include <QMenuBar>
 #include <QPainter>
 #include <QtTest>
@@ -49,11 +50,13 @@ void ChartWindowTest::design() {
     window.show();
     QVERIFY(QTest::qWaitForWindowExposed(&window));
     window.applyDesignedSize();
-    // The designed window, with the menu bar on top.
+    // The designed window, with the menu bar on top and the status line below.
     QVERIFY(window.menuBar()->height() > 0);
+    QVERIFY(window.statusLine()->height() > 0);
     QCOMPARE(window.frameGeometry().size(),
-             QSize(px(7380, window.logicalDpiX()),
-                   px(8604, window.logicalDpiY()) + window.menuBar()->height()));
+             QSize(px(7380, window.logicalDpiX()), px(8604, window.logicalDpiY()) +
+                                                       window.menuBar()->height() +
+                                                       window.statusLine()->height()));
     // The user may drag it larger or smaller.
     QVERIFY(window.minimumSize().width() < window.width());
     QVERIFY(window.maximumSize().width() > window.width());
@@ -79,12 +82,13 @@ void ChartWindowTest::scalesTheChartToItsSize() {
     const QSize size(qRound(designed.width() * widthFactor),
                      qRound(designed.height() * heightFactor));
     const int menu = window.menuBar()->height();
-    window.resize(size + QSize(0, menu));
+    const int status = window.statusLine()->height();
+    window.resize(size + QSize(0, menu + status));
     const QImage image = window.grab().toImage();
-    QCOMPARE(image.size() / image.devicePixelRatio(), size + QSize(0, menu));
+    QCOMPARE(image.size() / image.devicePixelRatio(), size + QSize(0, menu + status));
 
-    // The designed area fits the window below its menu bar whole, in its own
-    // proportions, centred.
+    // The designed area fits the window between its menu bar and status line
+    // whole, in its own proportions, centred.
     const double scale = std::min(size.width() / 7380.0, size.height() / 8604.0);
     const double left = (size.width() - 7380 * scale) / 2;
     const double top = menu + (size.height() - 8604 * scale) / 2;

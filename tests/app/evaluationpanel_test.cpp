@@ -3,12 +3,16 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QRegularExpression>
 #include <QTableWidget>
 #include <QtTest>
 
 #include "aircraft/getinputs.h"
 #include "aircraft/loadlevels.h"
+#include "app/chartwindow.h"
 #include "apptestmain.h"
+#include "charts/flexible/flexchartcalc.h"
+#include "charts/rigid/rigidchartcalc.h"
 #include "evaluation/flexevaluation.h"
 #include "evaluation/rigidevaluation.h"
 
@@ -40,6 +44,78 @@ void enter(EvaluationPanel& panel, const QString& first, const QString& thicknes
     QTest::mouseClick(panel.findChild<QPushButton*>(QStringLiteral("evaluate")), Qt::LeftButton);
 }
 
+// The plot rectangle of both window charts, twips.
+constexpr double kPlotLeft = 840;
+constexpr double kPlotTop = 2760;
+constexpr double kPlotSide = 5175;
+
+// A point of the plot, as fractions of its width and height from its top left.
+struct PlotPoint {
+    double across;
+    double down;
+    QPointF twips() const { return {kPlotLeft + across * kPlotSide, kPlotTop + down * kPlotSide}; }
+};
+
+// What the scales read at `p`, worked out from the chart's own ends: the top
+// scale (S or K), the vertical one and the bottom one.
+struct Expected {
+    double top;
+    double left;
+    double bottom;
+    double topPerPlot;    // scale units over the plot's width
+    double thickPerPlot;  // mm over the plot's width or height
+};
+
+Expected expectedAt(ChartKind kind, const AircraftData& aircraft, PlotPoint p) {
+    if (kind == ChartKind::Flexible) {
+        const FlexChartData c = flexchartcalc(aircraft);
+        return {c.Smin + p.across * c.Sspan, c.ttop - p.down * c.tspan, c.t0 + p.across * c.tspan,
+                c.Sspan, c.tspan};
+    }
+    const RigidChartData c = rigidchartcalc(aircraft);
+    const double span = c.ThicknessMax - c.ThicknessMin;
+    return {10 + p.across * 150, c.ThicknessMax - p.down * span, c.ThicknessMin + p.across * span,
+            150, span};
+}
+
+// The pixel of the window over a point of the chart picture.
+QPoint pixelOf(const ChartWindow& window, QPointF twips) {
+    const QRectF target = window.chartRect();
+    const double scale = target.width() / 7380;
+    return (target.topLeft() + twips * scale).toPoint();
+}
+
+// The numbers of a status line or of the boxes, in order.
+QList<double> numbersIn(const QString& text) {
+    QList<double> numbers;
+    static const QRegularExpression number(QStringLiteral("-?[0-9]+(\\.[0-9]+)?"));
+    for (const QRegularExpressionMatch& m : number.globalMatch(text))
+        numbers << m.captured().toDouble();
+    return numbers;
+}
+
+// A chart window the size the user gave it, reading the scales of `kind`
+// for `aircraft`.
+struct ReadingWindow {
+    ReadingWindow(ChartKind kind, const AircraftData& aircraft, double widthFactor) {
+        attachevaluationpanel(window, kind, aircraft);
+        window.show();
+        window.resize(qRound(window.width() * widthFactor), window.height());
+    }
+    ChartWindow window;
+};
+
+void addReadingCases() {
+    QTest::addColumn<bool>("flexible");
+    QTest::addColumn<double>("widthFactor");
+    QTest::addColumn<double>("across");
+    QTest::addColumn<double>("down");
+    QTest::newRow("flexible, near the top left") << true << 1.0 << 0.1 << 0.1;
+    QTest::newRow("flexible, lower right, wide window") << true << 1.8 << 0.75 << 0.6;
+    QTest::newRow("rigid, centre") << false << 1.0 << 0.5 << 0.5;
+    QTest::newRow("rigid, near the bottom left, wide window") << false << 1.8 << 0.2 << 0.9;
+}
+
 }  // namespace
 
 class EvaluationPanelTest : public QObject {
@@ -51,6 +127,10 @@ private slots:
     void rigidPanelSaysWhereTheSlabIsLoadedMost();
     void badValuesAreNamedAndNothingIsShown_data();
     void badValuesAreNamedAndNothingIsShown();
+    void hoverShowsTheScalesUnderThePointer_data();
+    void hoverShowsTheScalesUnderThePointer();
+    void clickPutsThePavementUnderThePointerInThePanel_data();
+    void clickPutsThePavementUnderThePointerInThePanel();
 };
 
 void EvaluationPanelTest::flexibleTableShowsTheEvaluation() {
@@ -113,6 +193,107 @@ void EvaluationPanelTest::badValuesAreNamedAndNothingIsShown() {
     enter(panel, first, thickness);
     QVERIFY2(panel.problem()->text().contains(says), qPrintable(panel.problem()->text()));
     QVERIFY(panel.table()->item(0, 1) == nullptr);
+}
+
+void EvaluationPanelTest::hoverShowsTheScalesUnderThePointer_data() {
+    addReadingCases();
+}
+
+void EvaluationPanelTest::hoverShowsTheScalesUnderThePointer() {
+    QFETCH(bool, flexible);
+    QFETCH(double, widthFactor);
+    QFETCH(double, across);
+    QFETCH(double, down);
+    const ChartKind kind = flexible ? ChartKind::Flexible : ChartKind::Rigid;
+    const AircraftData aircraft = typed(kTwinTandem);
+    ReadingWindow w(kind, aircraft, widthFactor);
+    QVERIFY(QTest::qWaitForWindowExposed(&w.window));
+    QLabel* status = w.window.statusLine();
+
+    const PlotPoint point{across, down};
+    const QRectF chart = w.window.chartRect();
+    QTest::mouseMove(&w.window, pixelOf(w.window, point.twips()));
+    const QString text = status->text();
+    // The chart stays where it was as the status line fills.
+    QCOMPARE(w.window.chartRect(), chart);
+    QVERIFY2(text.startsWith(flexible ? QStringLiteral("S = ") : QStringLiteral("K = ")),
+             qPrintable(text));
+    const QList<double> read = numbersIn(text);
+    QCOMPARE(read.size(), 3);
+    // Within a pixel of the point, and the rounding of what is shown.
+    const Expected e = expectedAt(kind, aircraft, point);
+    const double plotPixels = w.window.chartRect().width() * kPlotSide / 7380;
+    const double topSlack = e.topPerPlot / plotPixels + (flexible ? 0.05 : 0.5);
+    const double thickSlack = e.thickPerPlot / plotPixels + 0.5;
+    QVERIFY2(std::abs(read[0] - e.top) <= topSlack, qPrintable(text));
+    QVERIFY2(std::abs(read[1] - e.left) <= thickSlack, qPrintable(text));
+    QVERIFY2(std::abs(read[2] - e.bottom) <= thickSlack, qPrintable(text));
+
+    // Off the plot (over the header) and out of the window, nothing is read.
+    QTest::mouseMove(&w.window, pixelOf(w.window, QPointF(3000, 1000)));
+    QVERIFY2(status->text().isEmpty(), qPrintable(status->text()));
+    QTest::mouseMove(&w.window, pixelOf(w.window, point.twips()));
+    QVERIFY(!status->text().isEmpty());
+    QEvent leave(QEvent::Leave);
+    QApplication::sendEvent(&w.window, &leave);
+    QVERIFY(status->text().isEmpty());
+}
+
+void EvaluationPanelTest::clickPutsThePavementUnderThePointerInThePanel_data() {
+    addReadingCases();
+}
+
+void EvaluationPanelTest::clickPutsThePavementUnderThePointerInThePanel() {
+    QFETCH(bool, flexible);
+    QFETCH(double, widthFactor);
+    QFETCH(double, across);
+    QFETCH(double, down);
+    const ChartKind kind = flexible ? ChartKind::Flexible : ChartKind::Rigid;
+    const AircraftData aircraft = typed(kTwinTandem);
+    ReadingWindow w(kind, aircraft, widthFactor);
+    QVERIFY(QTest::qWaitForWindowExposed(&w.window));
+    const PlotPoint point{across, down};
+    QTest::mouseClick(&w.window, Qt::LeftButton, {}, pixelOf(w.window, point.twips()));
+    auto* panel = w.window.findChild<EvaluationPanel*>();
+    QVERIFY(panel != nullptr);
+    QVERIFY(panel->isVisible());
+
+    // S to 0.1 kN or K to 1 MPa/m, the thickness to 1 mm, near the point.
+    const QString first = panel->firstBox()->text();
+    const QString thickness = panel->thicknessBox()->text();
+    QVERIFY2(QRegularExpression(flexible ? QStringLiteral("^[0-9]+\\.[0-9]$")
+                                         : QStringLiteral("^[0-9]+$"))
+                 .match(first)
+                 .hasMatch(),
+             qPrintable(first));
+    QVERIFY2(QRegularExpression(QStringLiteral("^[0-9]+$")).match(thickness).hasMatch(),
+             qPrintable(thickness));
+    const Expected e = expectedAt(kind, aircraft, point);
+    const double plotPixels = w.window.chartRect().width() * kPlotSide / 7380;
+    QVERIFY2(
+        std::abs(first.toDouble() - e.top) <= e.topPerPlot / plotPixels + (flexible ? 0.05 : 0.5),
+        qPrintable(first));
+    QVERIFY2(std::abs(thickness.toDouble() - e.left) <= e.thickPerPlot / plotPixels + 0.5,
+             qPrintable(thickness));
+
+    // And the panel has evaluated them.
+    QVERIFY2(panel->problem()->text().isEmpty(), qPrintable(panel->problem()->text()));
+    QTableWidgetItem* first_row = panel->table()->item(0, 1);
+    QVERIFY(first_row != nullptr);
+    if (flexible) {
+        const FlexEvaluation ev =
+            evaluateflexible(aircraft, first.toDouble(), thickness.toDouble());
+        QCOMPARE(first_row->text(), QString::number(*ev.levels[0].requiredStrength.value, 'f', 2));
+    } else {
+        const RigidEvaluation ev = evaluaterigid(aircraft, first.toDouble(), thickness.toDouble());
+        QCOMPARE(first_row->text(), QString::number(*ev.levels[0].stress.value, 'f', 3));
+    }
+
+    // A click off the plot brings the panel back and leaves its values.
+    panel->close();
+    QTest::mouseClick(&w.window, Qt::LeftButton, {}, pixelOf(w.window, QPointF(3000, 1000)));
+    QVERIFY(panel->isVisible());
+    QCOMPARE(panel->firstBox()->text(), first);
 }
 
 PAVECHART_APP_TEST_MAIN(EvaluationPanelTest)
