@@ -79,10 +79,28 @@ def below_menu(image, menu_height):
     return type(image)(image.width, image.height - menu_height, image.pixels[start:])
 
 
-def chart_problems(image, menu_height=0):
-    """Why the screenshot of the chart window, whose menu bar is
-    `menu_height` pixels high, does not show a chart; empty when it does."""
-    image = below_menu(image, menu_height)
+def _white(r, g, b):
+    return r + g + b >= 3 * 250
+
+
+def status_line_height(image, chrome):
+    """The height of the status line along the bottom of the window's
+    picture: the rows there, at most `chrome`, whose left pixel is not the
+    chart area's white."""
+    rows = 0
+    while rows < chrome and not _white(*image.pixel(0, image.height - 1 - rows)):
+        rows += 1
+    return rows
+
+
+def chart_problems(image, chrome=0):
+    """Why the screenshot of the chart window, whose menu bar on top and
+    status line below take `chrome` pixel rows together, does not show a
+    chart; empty when it does."""
+    status = status_line_height(image, chrome)
+    image = below_menu(image, chrome - status)
+    image = type(image)(image.width, image.height - status,
+                        image.pixels[: 3 * image.width * (image.height - status)])
     left, top, side = plot_square(image.width, image.height)
     l, t, s = int(round(left)), int(round(top)), int(round(side))
     r, b = l + s, t + s

@@ -111,14 +111,15 @@ def new_chart_window(desktop, old):
 
 
 def chart_menu_height(desktop, window, dpi):
-    """The menu bar's height of a chart window that has its designed size:
-    the designed chart area with the menu bar on top."""
+    """The height of the menu bar and the status line together, of a chart
+    window that has its designed size: the designed chart area between
+    them."""
     _, _, w, h = desktop.geometry(window)
     width, height = (pixels_from_twips(v, dpi) for v in CHART_WINDOW_SIZE)
     menu = h - height
-    if abs(w - width) > 1 or not 10 <= menu <= 80:
+    if abs(w - width) > 1 or not 10 <= menu <= 160:
         raise E2EFailure(f"chart window is {w}x{h} pixels, expected {width} wide and "
-                         f"{height} high below its menu bar")
+                         f"{height} high between its menu bar and status line")
     return menu
 
 
