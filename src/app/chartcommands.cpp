@@ -5,6 +5,7 @@
 #include <QString>
 #include <stdexcept>
 
+#include "app/chartprinting.h"
 #include "app/chartwindow.h"
 #include "app/evaluationpanel.h"
 #include "app/failureexplanation.h"
@@ -124,33 +125,7 @@ void ChartCommands::print(ChartKind kind) {
 }
 
 bool ChartCommands::printOn(QPrinter& printer, ChartKind kind, const InputTexts& boxes) {
-    const CommandTexts texts = textsOf(kind);
-    printer.setDocName(texts.title);
-    printer.setCreator(QStringLiteral("PaveChart"));
-    try {
-        // The page reaches the printer only when it is complete: a chart that
-        // fails part way starts no print job, so nothing half drawn comes out
-        // and nothing is left waiting in the print system for the next one.
-        drawPage(printer, kind, input_->aircraft(), boxes, metrics_);
-    } catch (const RunTimeFailure& failure) {
-        messages_.error(input_, texts.title, kInvalidData, explainFailure(kind, boxes, failure));
-        return false;
-    } catch (const ChartPageNotEnded&) {
-        messages_.error(input_, texts.title,
-                        QStringLiteral("The chart could not be printed: it was not finished."));
-        return false;
-    } catch (const std::runtime_error&) {
-        messages_.error(input_, texts.title,
-                        QStringLiteral("The printer could not be started. Please check that it "
-                                       "is set up and switched on."));
-        return false;
-    }
-    if (printer.printerState() == QPrinter::Error) {
-        messages_.error(input_, texts.title,
-                        QStringLiteral("The chart could not be sent to the printer."));
-        return false;
-    }
-    return true;
+    return printChart(printer, kind, input_->aircraft(), boxes, metrics_, messages_, input_);
 }
 
 void ChartCommands::offerPdf(ChartKind kind, const InputTexts& boxes, const QString& reason) {

@@ -9,13 +9,13 @@
 #include <QPrinter>
 #include <stdexcept>
 
+#include "app/chartprinting.h"
 #include "app/chartwindow.h"
 #include "app/failureexplanation.h"
 #include "app/filenames.h"
 #include "app/messageboxes.h"
 #include "charts/chartcatalogue.h"
 #include "charts/qt/chartexport.h"
-#include "charts/qt/papersurface.h"
 #include "files/outputfile.h"
 #include "numeric/failure.h"
 
@@ -32,8 +32,7 @@ const QString kPng = QStringLiteral("PNG image (*.png)");
 constexpr int kImageDpi = 192;
 
 QString chartName(ChartKind kind) {
-    return kind == ChartKind::Flexible ? QStringLiteral("Flexible Design Chart")
-                                       : QStringLiteral("Rigid Design Chart");
+    return QString::fromLatin1(chartTitle(kind));
 }
 
 QString fileWhat(ChartKind kind) {
@@ -115,33 +114,9 @@ void ChartOutputs::print(ChartWindow& window) {
     const std::optional<ChartKind> kind = window.chartKind();
     if (!kind) return;
     QPrinter printer(QPrinter::HighResolution);
-    printer.setDocName(chartName(*kind));
-    printer.setCreator(QStringLiteral("PaveChart"));
     if (!messages_.printDialog(&window, printer)) return;
-    try {
-        // As the print buttons print: the page goes out only once complete.
-        PaperSurface page(printer, metrics_);
-        AircraftData aircraft;
-        try {
-            drawChart(page, *kind, Device::Paper, aircraft, window.chartTexts());
-        } catch (const RunTimeFailure& failure) {
-            page.abort();
-            messages_.error(&window, chartName(*kind),
-                            QStringLiteral("Invalid Data - Please Check Input Data"),
-                            explainFailure(*kind, window.chartTexts(), failure));
-            return;
-        }
-        if (!page.ended()) page.abort();
-    } catch (const std::runtime_error&) {
-        messages_.error(&window, chartName(*kind),
-                        tr("The printer could not be started. Please check that it is set up and "
-                           "switched on."));
-        return;
-    }
-    if (printer.printerState() == QPrinter::Error) {
-        messages_.error(&window, chartName(*kind),
-                        tr("The chart could not be sent to the printer."));
-    }
+    AircraftData aircraft;
+    printChart(printer, *kind, aircraft, window.chartTexts(), metrics_, messages_, &window);
 }
 
 void ChartOutputs::copy(ChartWindow& window) {

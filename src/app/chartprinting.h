@@ -1,0 +1,22 @@
+#pragma once
+
+#include "aircraft/aircraftdata.h"
+#include "charts/chartcatalogue.h"
+
+class QPrinter;
+class QWidget;
+
+namespace pavechart {
+
+class MessageBoxes;
+class TextMetrics;
+
+// Prints the paper layout of `kind`, drawn from `boxes` into `aircraft`, on
+// `printer` (its page and copies already chosen): the page goes out only once the chart has
+// ended it, so a chart that fails starts no print job. Each failure is shown
+// over `parent` in an error box titled with the chart's name. Returns whether
+// the page was sent. The print buttons and the chart window's Print share it.
+bool printChart(QPrinter& printer, ChartKind kind, AircraftData& aircraft, const InputTexts& boxes,
+                const TextMetrics& metrics, MessageBoxes& messages, QWidget* parent);
+
+}  // namespace pavechart
