@@ -6,6 +6,7 @@
 #include <cmath>
 #include <optional>
 
+#include "aircraft/inputboxes.h"
 #include "app/tirecount.h"
 #include "numeric/failure.h"
 #include "numeric/numbertext.h"
@@ -13,13 +14,6 @@
 namespace pavechart {
 
 namespace {
-
-// Box numbers of the aircraft's figures.
-constexpr int kMaxWeightBox = 2;
-constexpr int kMinWeightBox = 3;
-constexpr int kPercentBox = 4;
-constexpr int kPressureBox = 5;
-constexpr int kCountBox = 6;
 
 QString number(double value) {
     std::array<char, 32> buffer{};
@@ -38,33 +32,33 @@ std::optional<double> read(const InputTexts& texts, int box) {
 
 QString boxName(int box) {
     switch (box) {
-        case kMaxWeightBox:
+        case inputbox::kMaxWeight:
             return QStringLiteral("the maximum operating weight");
-        case kMinWeightBox:
+        case inputbox::kMinWeight:
             return QStringLiteral("the minimum operating weight");
-        case kPercentBox:
+        case inputbox::kPercent:
             return QStringLiteral("the percent weight on the main gear");
-        case kPressureBox:
+        case inputbox::kPressure:
             return QStringLiteral("the tire pressure");
-        case kCountBox:
+        case inputbox::kTireCount:
             return QStringLiteral("the number of tires");
         default:
             break;
     }
-    const int tire = (box - xBoxOfTire(1)) / 2 + 1;
+    const int tire = (box - inputbox::tireX(1)) / 2 + 1;
     return QStringLiteral("the %1 coordinate of tire %2")
-        .arg(box == xBoxOfTire(tire) ? QStringLiteral("x") : QStringLiteral("y"))
+        .arg(box == inputbox::tireX(tire) ? QStringLiteral("x") : QStringLiteral("y"))
         .arg(tire);
 }
 
 // What in the boxes makes every chart impossible, if anything.
 std::optional<QString> inputProblem(const InputTexts& texts) {
-    for (int box = kMaxWeightBox; box <= kInputBoxCount; ++box) {
+    for (int box = inputbox::kMaxWeight; box <= kInputBoxCount; ++box) {
         if (!read(texts, box)) {
             return QStringLiteral("The number in %1 is too large to be read.").arg(boxName(box));
         }
     }
-    const double count = *read(texts, kCountBox);
+    const double count = *read(texts, inputbox::kTireCount);
     // A count is used rounded, halves to even.
     const double tires = std::nearbyint(count);
     if (tires < 1) {
@@ -77,20 +71,20 @@ std::optional<QString> inputProblem(const InputTexts& texts) {
         return QStringLiteral("The number of tires reads as %1: a gear has at most 20 tires.")
             .arg(number(count));
     }
-    const double pressure = *read(texts, kPressureBox);
+    const double pressure = *read(texts, inputbox::kPressure);
     if (pressure <= 0) {
         return QStringLiteral("The tire pressure reads as %1 MPa: it must be above 0.")
             .arg(number(pressure));
     }
-    const double weight = *read(texts, kMaxWeightBox);
-    const double percent = *read(texts, kPercentBox);
+    const double weight = *read(texts, inputbox::kMaxWeight);
+    const double percent = *read(texts, inputbox::kPercent);
     if (weight <= 0 || percent <= 0) {
         return QStringLiteral(
                    "The load on the tires is not above 0: the maximum operating weight "
                    "reads as %1 kN and the percent weight on the main gear as %2.")
             .arg(number(weight), number(percent));
     }
-    const double minimum = *read(texts, kMinWeightBox);
+    const double minimum = *read(texts, inputbox::kMinWeight);
     if (minimum < 0) {
         return QStringLiteral(
                    "The minimum operating weight reads as %1 kN: it must not be below "
@@ -100,14 +94,15 @@ std::optional<QString> inputProblem(const InputTexts& texts) {
     const int used = static_cast<int>(tires);
     for (int a = 1; a <= used; ++a) {
         for (int b = a + 1; b <= used; ++b) {
-            if (*read(texts, xBoxOfTire(a)) == *read(texts, xBoxOfTire(b)) &&
-                *read(texts, yBoxOfTire(a)) == *read(texts, yBoxOfTire(b))) {
+            if (*read(texts, inputbox::tireX(a)) == *read(texts, inputbox::tireX(b)) &&
+                *read(texts, inputbox::tireY(a)) == *read(texts, inputbox::tireY(b))) {
                 return QStringLiteral(
                            "Tires %1 and %2 are both at x = %3 cm, y = %4 cm: two tires "
                            "cannot stand in one place.")
                     .arg(a)
                     .arg(b)
-                    .arg(number(*read(texts, xBoxOfTire(a))), number(*read(texts, yBoxOfTire(a))));
+                    .arg(number(*read(texts, inputbox::tireX(a))),
+                         number(*read(texts, inputbox::tireY(a))));
             }
         }
     }

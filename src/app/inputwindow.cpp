@@ -153,7 +153,7 @@ InputWindow::InputWindow(MessageBoxes& messages, QWidget* parent)
     setTabOrder();
     recorded_ = state();
     // The first box of the focus order has the focus when the window opens.
-    box(1)->setFocus(Qt::OtherFocusReason);
+    box(inputbox::kName)->setFocus(Qt::OtherFocusReason);
 }
 
 InputWindow::~InputWindow() {
@@ -264,14 +264,14 @@ BoxesState InputWindow::state() const {
     BoxesState now;
     now.texts = texts();
     for (int tire = 2; tire <= kMaxTires; ++tire)
-        now.inUse[tire] = !box(xBoxOfTire(tire))->isReadOnly();
+        now.inUse[tire] = !box(inputbox::tireX(tire))->isReadOnly();
     return now;
 }
 
 void InputWindow::restore(const BoxesState& wanted) {
     for (int tire = 2; tire <= kMaxTires; ++tire) {
-        setInUse(*box(xBoxOfTire(tire)), wanted.inUse[tire]);
-        setInUse(*box(yBoxOfTire(tire)), wanted.inUse[tire]);
+        setInUse(*box(inputbox::tireX(tire)), wanted.inUse[tire]);
+        setInUse(*box(inputbox::tireY(tire)), wanted.inUse[tire]);
     }
     for (int n = 1; n <= kInputBoxCount; ++n) {
         const QString text = QString::fromStdString(wanted.texts[n]);
@@ -295,8 +295,8 @@ void InputWindow::setTexts(const InputTexts& newTexts) {
     loaded.texts = newTexts;
     const QString count = QString::fromStdString(newTexts[6]);
     for (int tire = 2; tire <= kMaxTires; ++tire) {
-        loaded.inUse[tire] = tireInUse(tire, count) || !newTexts[xBoxOfTire(tire)].empty() ||
-                             !newTexts[yBoxOfTire(tire)].empty();
+        loaded.inUse[tire] = tireInUse(tire, count) || !newTexts[inputbox::tireX(tire)].empty() ||
+                             !newTexts[inputbox::tireY(tire)].empty();
     }
     restore(loaded);
     history_->clear();
@@ -313,14 +313,14 @@ void InputWindow::createBoxes() {
     for (int n = 1; n <= kInputBoxCount; ++n) {
         auto* input = new InputBox(n, this);
         boxes_[n] = input;
-        if (n < xBoxOfTire(1)) {
+        if (n < inputbox::tireX(1)) {
             input->setGeometry(place(kDataBoxLeft, kDataBoxTop + kDataRowPitch * (n - 1),
                                      kDataBoxWidth, kBoxHeight));
         } else {
-            const int tire = (n - xBoxOfTire(1)) / 2 + 1;
+            const int tire = (n - inputbox::tireX(1)) / 2 + 1;
             const bool upper = tire <= kTiresPerGrid;
             const int column = (tire - 1) % kTiresPerGrid;
-            const bool isX = n == xBoxOfTire(tire);
+            const bool isX = n == inputbox::tireX(tire);
             const double top =
                 upper ? (isX ? kUpperXTop : kUpperYTop) : (isX ? kLowerXTop : kLowerYTop);
             input->setGeometry(place(kCoordinateFirstLeft + kCoordinateBoxPitch * column, top,
@@ -369,7 +369,7 @@ void InputWindow::createButtons() {
 }
 
 void InputWindow::setTabOrder() {
-    QWidget* previous = box(1);
+    QWidget* previous = box(inputbox::kName);
     const auto chain = [&previous](QWidget* next) {
         QWidget::setTabOrder(previous, next);
         previous = next;
@@ -385,7 +385,7 @@ void InputWindow::setTabOrder() {
 }
 
 void InputWindow::onEnter(int number) {
-    box(enterTarget(number, box(6)->text()))->setFocus(Qt::OtherFocusReason);
+    box(enterTarget(number, box(inputbox::kTireCount)->text()))->setFocus(Qt::OtherFocusReason);
 }
 
 void InputWindow::onFocusLeft(int number) {
@@ -423,7 +423,7 @@ bool InputWindow::eventFilter(QObject* watched, QEvent* event) {
 }
 
 bool InputWindow::refuseCount(QWidget* focusTaker) {
-    InputBox& countBox = *box(6);
+    InputBox& countBox = *box(inputbox::kTireCount);
     const CountProblem problem = countProblem(countBox.text());
     if (problem == CountProblem::None) return false;
     refusedFocusTaker_ = focusTaker;
@@ -448,14 +448,14 @@ void InputWindow::checkTireCount() {
     countPending_ = focusTaker == cmdExit_ || focusTaker == cmdAbout_;
     if (!countPending_) refuseCount(focusTaker);
     // Whether or not the count was accepted, the coordinate boxes follow it.
-    const QString count = box(6)->text();
+    const QString count = box(inputbox::kTireCount)->text();
     for (int tire = 2; tire <= kMaxTires; ++tire) {
         const bool inUse = tireInUse(tire, count);
-        setInUse(*box(xBoxOfTire(tire)), inUse);
-        setInUse(*box(yBoxOfTire(tire)), inUse);
+        setInUse(*box(inputbox::tireX(tire)), inUse);
+        setInUse(*box(inputbox::tireY(tire)), inUse);
     }
     // Coordinates the count emptied come back with one Undo of the count.
-    recordChange(6);
+    recordChange(inputbox::kTireCount);
     checking_ = false;
 }
 

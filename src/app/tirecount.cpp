@@ -19,11 +19,11 @@ bool tireInUse(int tire, const QString& countText) {
 }
 
 int enterTarget(int box, const QString& countText) {
-    if (box < xBoxOfTire(1)) return box + 1;             // Text1 to Text6: the next box
-    if (box == yBoxOfTire(kMaxTires)) return 1;          // the last tire wraps round
-    if ((box - xBoxOfTire(1)) % 2 == 0) return box + 1;  // x box: the y box of the same tire
-    const int tire = (box - yBoxOfTire(1)) / 2 + 1;
-    if (countText.isEmpty() || countFromText(countText) > tire) return xBoxOfTire(tire + 1);
+    if (box < inputbox::tireX(1)) return box + 1;             // Text1 to Text6: the next box
+    if (box == inputbox::tireY(kMaxTires)) return 1;          // the last tire wraps round
+    if ((box - inputbox::tireX(1)) % 2 == 0) return box + 1;  // x box: the y box of the same tire
+    const int tire = (box - inputbox::tireY(1)) / 2 + 1;
+    if (countText.isEmpty() || countFromText(countText) > tire) return inputbox::tireX(tire + 1);
     return 1;
 }
 

@@ -2,17 +2,10 @@
 
 #include <QString>
 
+#include "aircraft/inputboxes.h"
 #include "aircraft/tirecount.h"
 
 namespace pavechart {
-
-// Box numbers of tire k's coordinates: x in Text(2k+5), y in Text(2k+6).
-constexpr int xBoxOfTire(int tire) {
-    return 2 * tire + 5;
-}
-constexpr int yBoxOfTire(int tire) {
-    return 2 * tire + 6;
-}
 
 // The tire-count check of aircraft/tirecount.h on the text of Text6.
 double countFromText(const QString& text);
