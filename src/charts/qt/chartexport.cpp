@@ -50,28 +50,34 @@ int pixels(double length) {
     return static_cast<int>(std::lround(length));
 }
 
-Drawing screenDrawing(ChartKind chart, const InputTexts& texts, const TextMetrics& metrics) {
+// What the window shows: the screen sequence's picture in twips.
+Drawing screenDrawing(const ChartSequence& sequence, const SurfaceDrawing& overlay,
+                      const TextMetrics& metrics) {
     WindowSurface window(metrics);
-    AircraftData aircraft;
-    drawChart(window, chart, Device::Screen, aircraft, texts);
+    sequence(window);
+    if (overlay) overlay(window);
     return Drawing{window.picture(), kChartClientArea, kTwipsPerInch};
 }
 
-// The whole page in millimetres, white, the chart on its printable area.
-Drawing paperDrawing(ChartKind chart, PageSize page, const InputTexts& texts,
-                     const TextMetrics& metrics) {
-    const QPageLayout layout = exportPageLayout(page);
-    Drawing drawing{QPicture(), layout.fullRect(QPageLayout::Millimeter), kMillimetresPerInch};
-    QPainter painter(&drawing.picture);
-    painter.fillRect(drawing.area, Qt::white);
-    {
-        PaperSurface paper(painter, layout, 1, metrics);
-        AircraftData aircraft;
-        drawChart(paper, chart, Device::Paper, aircraft, texts);
-    }
+// The one way a page is made, for a printer as for a file: the paper
+// sequence on a page of `layout`, kept only once the sequence has ended it.
+Drawing paperDrawing(const QPageLayout& layout, const ChartSequence& sequence,
+                     const SurfaceDrawing& overlay, const TextMetrics& metrics) {
+    PaperSurface paper(layout, metrics, overlay);
+    sequence(paper);
+    return Drawing{paper.page(), paper.sheet(), kMillimetresPerInch};
+}
+
+// A page as a file shows it: the whole sheet, white where the chart leaves it
+// blank. (A printer's paper is white already.)
+Drawing onWhiteSheet(const Drawing& page) {
+    Drawing sheet{QPicture(), page.area, page.unitsPerInch};
+    QPainter painter(&sheet.picture);
+    painter.fillRect(sheet.area, Qt::white);
+    playPicture(painter, page.picture);
     painter.end();
-    drawing.picture.setBoundingRect(drawing.area.toAlignedRect());
-    return drawing;
+    sheet.picture.setBoundingRect(sheet.area.toAlignedRect());
+    return sheet;
 }
 
 // The SVG generator scales a pen's dash pattern by the pen's width taken as
@@ -142,9 +148,22 @@ QByteArray pngOf(const Drawing& drawing, int dpi) {
     return bytes;
 }
 
-// The paper layout on a PDF page, through the same page a printer gets.
-QByteArray pdfOf(const ExportRequest& request, const InputTexts& texts,
-                 const TextMetrics& metrics) {
+// Hands a finished page to a printer or a PDF writer, whose origin is the
+// corner of its printable area.
+void printPage(QPagedPaintDevice& device, const Drawing& page) {
+    QPainter out;
+    if (!out.begin(&device)) {
+        throw std::runtime_error("the printer or PDF writer could not start the document");
+    }
+    const QPointF origin = device.pageLayout().paintRect(QPageLayout::Millimeter).topLeft();
+    out.scale(device.logicalDpiX() / kMillimetresPerInch,
+              device.logicalDpiY() / kMillimetresPerInch);
+    out.translate(-origin);
+    playPicture(out, page.picture);
+    out.end();
+}
+
+QByteArray pdfOf(const Drawing& page, const ExportRequest& request) {
     QByteArray bytes;
     QBuffer buffer(&bytes);
     buffer.open(QIODevice::WriteOnly);
@@ -153,10 +172,33 @@ QByteArray pdfOf(const ExportRequest& request, const InputTexts& texts,
         writer.setCreator(QStringLiteral("PaveChart"));
         writer.setTitle(request.title);
         writer.setPageLayout(exportPageLayout(request.page));
-        AircraftData aircraft;
-        drawPage(writer, request.chart, aircraft, texts, metrics);
+        printPage(writer, page);
     }
     return bytes;
+}
+
+QByteArray fileOf(const ExportRequest& request, const Drawing& drawing) {
+    switch (request.format) {
+        case ExportFormat::Pdf:
+            return pdfOf(drawing, request);
+        case ExportFormat::Svg:
+            return svgOf(drawing);
+        case ExportFormat::Png:
+            return pngOf(drawing, request.dpi);
+    }
+    throw std::invalid_argument("unknown export format");
+}
+
+ChartSequence chartSequence(ChartKind chart, Device device, AircraftData& aircraft,
+                            const InputTexts& texts) {
+    return [chart, device, &aircraft, &texts](DrawingSurface& surface) {
+        drawChart(surface, chart, device, aircraft, texts);
+    };
+}
+
+// A PDF is the printed page whatever device was asked for.
+Device deviceShown(const ExportRequest& request) {
+    return request.format == ExportFormat::Pdf ? Device::Paper : request.device;
 }
 
 }  // namespace
@@ -168,32 +210,32 @@ QPageLayout exportPageLayout(PageSize page) {
     return QPageLayout(size, QPageLayout::Portrait, margins, QPageLayout::Millimeter);
 }
 
-ChartPageNotEnded::ChartPageNotEnded() : std::logic_error("the chart did not end its page") {}
+void drawPage(QPagedPaintDevice& device, const ChartSequence& sequence, const TextMetrics& metrics,
+              const SurfaceDrawing& overlay) {
+    printPage(device, paperDrawing(device.pageLayout(), sequence, overlay, metrics));
+}
 
 void drawPage(QPagedPaintDevice& device, ChartKind chart, AircraftData& aircraft,
-              const InputTexts& texts, const TextMetrics& metrics) {
-    PaperSurface page(device, metrics);
-    try {
-        drawChart(page, chart, Device::Paper, aircraft, texts);
-    } catch (...) {
-        page.abort();
-        throw;
+              const InputTexts& texts, const TextMetrics& metrics, const SurfaceDrawing& overlay) {
+    drawPage(device, chartSequence(chart, Device::Paper, aircraft, texts), metrics, overlay);
+}
+
+QByteArray exportDrawing(const ExportRequest& request, const ChartSequence& sequence,
+                         const TextMetrics& metrics) {
+    if (request.format == ExportFormat::Png) checkDpi(request.dpi);
+    if (deviceShown(request) == Device::Screen) {
+        return fileOf(request, screenDrawing(sequence, request.overlay, metrics));
     }
-    if (!page.ended()) {
-        page.abort();
-        throw ChartPageNotEnded();
-    }
+    const Drawing page =
+        paperDrawing(exportPageLayout(request.page), sequence, request.overlay, metrics);
+    return fileOf(request, request.format == ExportFormat::Pdf ? page : onWhiteSheet(page));
 }
 
 QByteArray exportChart(const ExportRequest& request, const InputTexts& texts,
                        const TextMetrics& metrics) {
-    if (request.format == ExportFormat::Pdf) return pdfOf(request, texts, metrics);
-    if (request.format == ExportFormat::Png) checkDpi(request.dpi);
-    const Drawing drawing = request.device == Device::Screen
-                                ? screenDrawing(request.chart, texts, metrics)
-                                : paperDrawing(request.chart, request.page, texts, metrics);
-    if (request.format == ExportFormat::Svg) return svgOf(drawing);
-    return pngOf(drawing, request.dpi);
+    AircraftData aircraft;
+    return exportDrawing(
+        request, chartSequence(request.chart, deviceShown(request), aircraft, texts), metrics);
 }
 
 }  // namespace pavechart

@@ -4,11 +4,12 @@
 #include <QPageLayout>
 #include <QPagedPaintDevice>
 #include <QString>
-#include <stdexcept>
+#include <functional>
 
 #include "aircraft/aircraftdata.h"
 #include "charts/chartcatalogue.h"
 #include "charts/drawingsurface.h"
+#include "charts/qt/papersurface.h"
 #include "charts/textmetrics.h"
 
 namespace pavechart {
@@ -29,26 +30,35 @@ struct ExportRequest {
     PageSize page = PageSize::A4;  // paper layout only
     int dpi = 192;                 // PNG only
     QString title;                 // PDF only: the document's title
+    // Drawn on the chart's own surface once the chart has drawn everything, in
+    // that surface's units then (twips on screen, millimetres on paper): on
+    // paper just before the page is closed, on screen after the sequence.
+    // Empty: nothing more is drawn.
+    SurfaceDrawing overlay;
 };
 
-// A drawing sequence that returned without ending its page: a fault of the
-// program, never of the aircraft. Nothing of the page is sent or written.
-class ChartPageNotEnded : public std::logic_error {
-public:
-    ChartPageNotEnded();
-};
+// A drawing sequence of the layout an output shows: the chart's own
+// (drawChart) or, where the output machinery itself is under test, any other.
+using ChartSequence = std::function<void(DrawingSurface&)>;
 
-// The one way a chart's page reaches a paged device: the paper layout of
-// `chart`, drawn from `texts` into `aircraft`, on one page of `device` (a
-// QPrinter or a QPdfWriter, its page layout and document settings already
-// made). The page is held until the sequence has ended it, then handed to the
-// device in one go. When the chart fails (RunTimeFailure) or does not end
-// its page (ChartPageNotEnded), the exception goes to the caller and the
-// device is left untouched: no print job starts, no PDF page is written.
-// Also throws std::runtime_error when the device cannot start its document,
-// and ChartFontMissing.
+// One rule for every output, printer and files alike: the chart is drawn in
+// memory first, and only a chart that has finished (and, on paper, ended its
+// page) is handed over. When the sequence fails (RunTimeFailure) or a paper
+// sequence returns without ending its page (ChartPageNotEnded), the exception
+// goes to the caller, no print job starts and no bytes exist.
+
+// The paper layout of `chart`, drawn from `texts` into `aircraft`, on one page
+// of `device` (a QPrinter or a QPdfWriter, its page layout and document
+// settings already made), laid out on the device's page layout with (0, 0) at
+// its printable area's corner. `overlay` as in ExportRequest. Throws as above,
+// std::runtime_error when the device cannot start its document, and
+// ChartFontMissing.
 void drawPage(QPagedPaintDevice& device, ChartKind chart, AircraftData& aircraft,
-              const InputTexts& texts, const TextMetrics& metrics);
+              const InputTexts& texts, const TextMetrics& metrics,
+              const SurfaceDrawing& overlay = {});
+// The same for any paper sequence.
+void drawPage(QPagedPaintDevice& device, const ChartSequence& sequence, const TextMetrics& metrics,
+              const SurfaceDrawing& overlay = {});
 
 // The page the paper layout is drawn on in files: portrait, with 5 mm
 // unprintable margins all round like a printer's, so the chart sits on the
@@ -57,18 +67,19 @@ QPageLayout exportPageLayout(PageSize page);
 
 // Draws the requested chart of the aircraft given by `texts` (a fresh record
 // each time) and returns the bytes of the file:
-// - PDF: the paper layout, one page of exportPageLayout, through drawPage as
-//   a printer gets it;
+// - PDF: the paper layout, one page of exportPageLayout, as a printer gets it;
 // - SVG: screen: the chart window's picture, view box 0 0 7380 8604 in twips;
-//   paper: the whole page, view box in millimetres (0 0 210 297 for A4);
+//   paper: the whole page, white, view box in millimetres (0 0 210 297 for A4);
 // - PNG: the same drawings on a white image at `dpi` dots per inch (screen:
 //   the 7380 x 8604 twips window; paper: the whole page).
-// Everything is drawn in memory: when the chart fails, the RunTimeFailure is
-// thrown and no bytes exist, so no half chart can be written as a file.
-// Also throws ChartPageNotEnded, std::invalid_argument for a dpi outside kMinExportDpi to
+// Throws as above, std::invalid_argument for a dpi outside kMinExportDpi to
 // kMaxExportDpi (PNG), ChartFontMissing, and std::runtime_error when Qt
 // cannot produce the file.
 QByteArray exportChart(const ExportRequest& request, const InputTexts& texts,
                        const TextMetrics& metrics);
+// The same for any sequence of the requested device's layout; request.chart
+// is not used.
+QByteArray exportDrawing(const ExportRequest& request, const ChartSequence& sequence,
+                         const TextMetrics& metrics);
 
 }  // namespace pavechart

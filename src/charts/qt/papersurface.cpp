@@ -2,9 +2,6 @@
 
 #include <QList>
 #include <QTransform>
-#include <stdexcept>
-
-#include "charts/qt/picturereplay.h"
 
 namespace pavechart {
 
@@ -13,43 +10,31 @@ double paperPenMillimetres(int width) {
     return 0.25 * width;
 }
 
-PaperSurface::PaperSurface(QPagedPaintDevice& device, const TextMetrics& metrics)
-    : PainterSurface(metrics),
-      device_(&device),
-      page_(std::make_unique<QPicture>()),
-      recorder_(std::make_unique<QPainter>()) {
-    recorder_->begin(page_.get());
-    recorder_->setRenderHints(QPainter::Antialiasing | QPainter::TextAntialiasing);
-    // The device's own origin is the top-left of its printable area.
-    attachPainter(recorder_.get(), QTransform::fromScale(device.logicalDpiX() / 1440.0,
-                                                         device.logicalDpiY() / 1440.0));
-}
+ChartPageNotEnded::ChartPageNotEnded() : std::logic_error("the chart did not end its page") {}
 
-PaperSurface::PaperSurface(QPainter& painter, const QPageLayout& layout, double pixelsPerMillimetre,
-                           const TextMetrics& metrics)
-    : PainterSurface(metrics) {
-    painter.setRenderHints(QPainter::Antialiasing | QPainter::TextAntialiasing);
+PaperSurface::PaperSurface(const QPageLayout& layout, const TextMetrics& metrics,
+                           SurfaceDrawing beforeEnd)
+    : PainterSurface(metrics),
+      sheet_(layout.fullRect(QPageLayout::Millimeter)),
+      beforeEnd_(std::move(beforeEnd)) {
+    recorder_.begin(&page_);
+    recorder_.setRenderHints(QPainter::Antialiasing | QPainter::TextAntialiasing);
     const QPointF origin = layout.paintRect(QPageLayout::Millimeter).topLeft();
-    const QTransform millimetresFromTwips =
-        QTransform::fromScale(1 / kTwipsPerMillimetre, 1 / kTwipsPerMillimetre);
-    attachPainter(&painter, millimetresFromTwips *
-                                QTransform::fromTranslate(origin.x(), origin.y()) *
-                                QTransform::fromScale(pixelsPerMillimetre, pixelsPerMillimetre));
+    attachPainter(&recorder_,
+                  QTransform::fromScale(1 / kTwipsPerMillimetre, 1 / kTwipsPerMillimetre) *
+                      QTransform::fromTranslate(origin.x(), origin.y()));
 }
 
 PaperSurface::~PaperSurface() {
-    if (!ended_) abort();
-}
-
-void PaperSurface::abort() {
-    if (ended_ || aborted_) return;
-    aborted_ = true;
+    // An unfinished page is dropped with the surface.
     discardPending();
     attachPainter(nullptr, QTransform());
-    if (recorder_ != nullptr) {
-        recorder_->end();
-        page_.reset();
-    }
+    if (recorder_.isActive()) recorder_.end();
+}
+
+const QPicture& PaperSurface::page() const {
+    if (!ended_) throw ChartPageNotEnded();
+    return page_;
 }
 
 QPen PaperSurface::devicePen(int width, int style) const {
@@ -69,18 +54,23 @@ QPen PaperSurface::devicePen(int width, int style) const {
 }
 
 void PaperSurface::onEnddoc() {
-    if (ended_ || aborted_) return;
+    // An enddoc from inside the overlay belongs to the one already running.
+    if (ended_ || ending_) return;
+    if (beforeEnd_) {
+        ending_ = true;
+        try {
+            beforeEnd_(*this);
+        } catch (...) {
+            ending_ = false;
+            throw;
+        }
+        ending_ = false;
+    }
     flushPending();
     attachPainter(nullptr, QTransform());
+    recorder_.end();
+    page_.setBoundingRect(sheet_.toAlignedRect());
     ended_ = true;
-    if (recorder_ == nullptr) return;
-    recorder_->end();
-    QPainter out;
-    if (!out.begin(device_)) {
-        throw std::runtime_error("the printer or PDF writer could not start the document");
-    }
-    playPicture(out, *page_);
-    out.end();
 }
 
 }  // namespace pavechart

@@ -1,11 +1,12 @@
 #pragma once
 
 #include <QPageLayout>
-#include <QPagedPaintDevice>
 #include <QPainter>
 #include <QPen>
 #include <QPicture>
-#include <memory>
+#include <QRectF>
+#include <functional>
+#include <stdexcept>
 
 #include "charts/qt/paintersurface.h"
 
@@ -16,51 +17,55 @@ namespace pavechart {
 // reads like the screen chart. Wider pens are 0.25 mm per unit of width.
 double paperPenMillimetres(int width);
 
-// The printed page's surface: a page of a printer or a PDF writer, or a whole
-// page shown on another device (an image, an SVG). Units are twips until
+// Something drawn on a surface in the units it has at that moment: an overlay
+// on a finished chart.
+using SurfaceDrawing = std::function<void(DrawingSurface&)>;
+
+// A drawing sequence that returned without ending its page: a fault of the
+// program, never of the aircraft. Nothing of the page is sent or written.
+class ChartPageNotEnded : public std::logic_error {
+public:
+    ChartPageNotEnded();
+};
+
+// The printed page's surface, the one way a page is made for every device it
+// goes to (printer, PDF, SVG, PNG): the page is recorded as a picture in
+// millimetres from the top-left corner of the whole sheet, and a device only
+// ever receives a page that enddoc has finished. Units are twips until
 // setmillimetres, then millimetres; y grows downward from the top-left of the
-// printable area (the page layout's paint rect). Pens: paperPenMillimetres,
-// dashes 2 mm on 1 mm off and dots 0.2 mm every 0.8 mm at width 1 (solid when
-// wider). Antialiased. Only one page is ever drawn.
+// printable area (the layout's paint rect). Pens: paperPenMillimetres, dashes
+// 2 mm on 1 mm off and dots 0.2 mm every 0.8 mm at width 1 (solid when
+// wider). Antialiased. Only one page is ever drawn: what is drawn after enddoc
+// is not kept.
 class PaperSurface : public PainterSurface {
 public:
-    // Draws a page for `device` (a QPrinter or a QPdfWriter, whose page layout
-    // and resolution are already set). The page is kept in memory until
-    // enddoc hands it to the device in one go, which sends it to the printer
-    // or completes the PDF: a chart that fails before enddoc leaves the device
-    // untouched. enddoc throws std::runtime_error when the device cannot
-    // start its document.
+    // A page of `layout`. When enddoc comes, `beforeEnd` (if set) draws on this
+    // surface, in its units at that moment, just before the page is closed.
     // Throws ChartFontMissing when the charts' font is not installed.
-    PaperSurface(QPagedPaintDevice& device, const TextMetrics& metrics);
-
-    // Draws a page of `layout` through `painter` (active, not owned), whose
-    // device coordinates show the whole page, top-left at (0, 0), with
-    // `pixelsPerMillimetre` device units to the millimetre. enddoc stops the
-    // drawing; the caller ends the painter.
-    PaperSurface(QPainter& painter, const QPageLayout& layout, double pixelsPerMillimetre,
-                 const TextMetrics& metrics);
-
-    // A page neither ended nor aborted is discarded: an unfinished chart is
-    // never printed.
+    explicit PaperSurface(const QPageLayout& layout, const TextMetrics& metrics,
+                          SurfaceDrawing beforeEnd = {});
     ~PaperSurface() override;
 
-    // For a failed chart: stops drawing and discards the page, which never
-    // reaches the device. Harmless after enddoc or a previous abort.
-    void abort();
-    // True once enddoc has ended the document.
+    // True once enddoc has closed the page.
     bool ended() const { return ended_; }
+    // The closed page in millimetres, (0, 0) at the sheet's top-left corner,
+    // its bounding rect the whole sheet. Throws ChartPageNotEnded before
+    // enddoc: an unfinished page never goes anywhere.
+    const QPicture& page() const;
+    // The whole sheet in millimetres.
+    QRectF sheet() const { return sheet_; }
 
 protected:
     QPen devicePen(int width, int style) const override;
     void onEnddoc() override;
 
 private:
-    // The page being drawn for a paged device, in its device coordinates.
-    QPagedPaintDevice* device_ = nullptr;
-    std::unique_ptr<QPicture> page_;
-    std::unique_ptr<QPainter> recorder_;
+    QRectF sheet_;
+    SurfaceDrawing beforeEnd_;
+    QPicture page_;
+    QPainter recorder_;
+    bool ending_ = false;
     bool ended_ = false;
-    bool aborted_ = false;
 };
 
 }  // namespace pavechart

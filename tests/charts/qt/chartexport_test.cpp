@@ -3,11 +3,15 @@
 #include <gtest/gtest.h>
 
 #include <QBuffer>
+#include <QFile>
 #include <QImage>
 #include <QPdfWriter>
+#include <QPrinter>
 #include <QRegularExpression>
 #include <QString>
 #include <QSvgRenderer>
+#include <QTemporaryDir>
+#include <exception>
 #include <ostream>
 #include <stdexcept>
 #include <string>
@@ -338,6 +342,182 @@ TEST(ChartExport, RefusesAResolutionOutsideTheRange) {
     request.dpi = kMinExportDpi;
     QImage image;
     EXPECT_TRUE(image.loadFromData(exportChart(request, twinTandem(), metrics), "PNG"));
+}
+
+// Every way a page goes out: the three files and a printer (printing to a
+// PDF file, as a print service would get the job).
+enum class Output { Pdf, PaperSvg, PaperPng, Printer };
+
+struct Written {
+    QByteArray bytes;  // the file's bytes; for the printer, what it wrote
+    std::exception_ptr error;
+};
+
+Written write(Output output, const ChartSequence& sequence, const SurfaceDrawing& overlay = {}) {
+    const QtTextMetrics metrics;
+    Written written;
+    try {
+        if (output == Output::Printer) {
+            QTemporaryDir dir;
+            const QString path = dir.filePath(QStringLiteral("job.pdf"));
+            {
+                QPrinter printer(QPrinter::HighResolution);
+                printer.setOutputFormat(QPrinter::PdfFormat);
+                printer.setOutputFileName(path);
+                printer.setPageLayout(exportPageLayout(PageSize::A4));
+                try {
+                    drawPage(printer, sequence, metrics, overlay);
+                } catch (...) {
+                    written.error = std::current_exception();
+                }
+            }
+            QFile file(path);
+            if (file.open(QIODevice::ReadOnly)) written.bytes = file.readAll();
+            return written;
+        }
+        ExportRequest request;
+        request.device = Device::Paper;
+        request.format = output == Output::Pdf        ? ExportFormat::Pdf
+                         : output == Output::PaperSvg ? ExportFormat::Svg
+                                                      : ExportFormat::Png;
+        request.dpi = 50;
+        request.overlay = overlay;
+        written.bytes = exportDrawing(request, sequence, metrics);
+    } catch (...) {
+        written.error = std::current_exception();
+    }
+    return written;
+}
+
+const char* outputName(Output output) {
+    switch (output) {
+        case Output::Pdf:
+            return "PDF";
+        case Output::PaperSvg:
+            return "SVG";
+        case Output::PaperPng:
+            return "PNG";
+        case Output::Printer:
+            return "printer";
+    }
+    return "?";
+}
+
+constexpr Output kOutputs[] = {Output::Pdf, Output::PaperSvg, Output::PaperPng, Output::Printer};
+
+// Part of a page: a frame and a title in millimetres.
+void somePage(DrawingSurface& paper) {
+    paper.setmillimetres();
+    paper.box(25, 20, 150, 50);
+    paper.moveto(27, 22);
+    paper.printtext("Rigid", true);
+}
+
+struct UnfinishedCase {
+    const char* name;
+    ChartSequence sequence;
+    bool pageNotEnded;  // else the chart's own failure
+};
+
+void PrintTo(const UnfinishedCase& row, std::ostream* os) {
+    *os << row.name;
+}
+
+class ChartOutputUnfinished : public ::testing::TestWithParam<UnfinishedCase> {};
+
+// A page that is not finished, whether the chart failed or its sequence
+// forgot to end it, fails the same way on every output: the exception reaches
+// the caller and nothing at all is written or printed.
+TEST_P(ChartOutputUnfinished, ThrowsAndWritesNothing) {
+    const UnfinishedCase& c = GetParam();
+    for (const Output output : kOutputs) {
+        const Written written = write(output, c.sequence);
+        EXPECT_TRUE(written.bytes.isEmpty()) << outputName(output) << ": " << written.bytes.size();
+        ASSERT_TRUE(written.error) << outputName(output);
+        try {
+            std::rethrow_exception(written.error);
+        } catch (const ChartPageNotEnded&) {
+            EXPECT_TRUE(c.pageNotEnded) << outputName(output);
+        } catch (const RunTimeFailure& failure) {
+            EXPECT_FALSE(c.pageNotEnded) << outputName(output);
+            EXPECT_EQ(failure.kind(), FailureKind::DivisionByZero);
+        }
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Pages, ChartOutputUnfinished,
+                         ::testing::Values(UnfinishedCase{"NotEnded", somePage, true},
+                                           UnfinishedCase{"FailedBeforeTheEnd",
+                                                          [](DrawingSurface& paper) {
+                                                              somePage(paper);
+                                                              throw RunTimeFailure(
+                                                                  FailureKind::DivisionByZero,
+                                                                  "fixture");
+                                                          },
+                                                          false}),
+                         [](const auto& row) { return std::string(row.param.name); });
+
+// The overlay is drawn on the chart's page in millimetres, after the chart,
+// on every output: a red square 180 to 190 mm across and 270 to 280 mm down
+// the printable area, where the chart leaves the page blank, and a word.
+TEST(ChartOutputOverlay, IsOnTheFinishedPageOfEveryOutput) {
+    AircraftData aircraft;
+    const InputTexts texts = twinTandem();
+    const ChartSequence rigidPage = [&](DrawingSurface& paper) {
+        drawChart(paper, ChartKind::Rigid, Device::Paper, aircraft, texts);
+    };
+    const SurfaceDrawing overlay = [](DrawingSurface& paper) {
+        paper.fillbox(180, 270, 10, 10, 255);
+        paper.moveto(150, 270);
+        paper.printtext("Overlaid", false);
+    };
+    for (const Output output : kOutputs) {
+        const Written plain = write(output, rigidPage);
+        const Written written = write(output, rigidPage, overlay);
+        ASSERT_FALSE(written.error) << outputName(output);
+        ASSERT_FALSE(plain.error) << outputName(output);
+        const auto hasWord = [&](const QByteArray& bytes) {
+            if (output == Output::PaperPng) return false;
+            if (output == Output::PaperSvg) return bytes.contains("Overlaid");
+            return testing::pdfText(bytes).contains(QStringLiteral("Overlaid"));
+        };
+        if (output == Output::PaperPng) {
+            QImage image;
+            ASSERT_TRUE(image.loadFromData(written.bytes, "PNG"));
+            QImage before;
+            ASSERT_TRUE(before.loadFromData(plain.bytes, "PNG"));
+            const QPoint centre(static_cast<int>((5 + 185) / 25.4 * 50),
+                                static_cast<int>((5 + 275) / 25.4 * 50));
+            EXPECT_EQ(QColor(image.pixel(centre)), QColor(Qt::red));
+            EXPECT_EQ(QColor(before.pixel(centre)), QColor(Qt::white));
+        } else {
+            EXPECT_TRUE(hasWord(written.bytes)) << outputName(output);
+            EXPECT_FALSE(hasWord(plain.bytes)) << outputName(output);
+        }
+        EXPECT_NE(written.bytes, plain.bytes) << outputName(output);
+    }
+}
+
+// On screen the overlay is drawn in twips over the chart window's picture,
+// after the chart has cleared and drawn it.
+TEST(ChartOutputOverlay, IsOnTheScreenChartInTwips) {
+    const QtTextMetrics metrics;
+    ExportRequest request;
+    request.chart = ChartKind::Flexible;
+    request.device = Device::Screen;
+    request.format = ExportFormat::Png;
+    request.dpi = 96;
+    request.overlay = [](DrawingSurface& window) { window.fillbox(7080, 8304, 150, 150, 255); };
+    QImage image;
+    ASSERT_TRUE(image.loadFromData(exportChart(request, twinTandem(), metrics), "PNG"));
+    EXPECT_EQ(QColor(image.pixel(7155 / 15, 8379 / 15)), QColor(Qt::red));
+
+    request.format = ExportFormat::Svg;
+    request.overlay = [](DrawingSurface& window) {
+        window.moveto(7000, 8300);
+        window.printtext("Overlaid", false);
+    };
+    EXPECT_TRUE(exportChart(request, twinTandem(), metrics).contains("Overlaid"));
 }
 
 }  // namespace

@@ -17,6 +17,7 @@
 #include "charts/qt/papersurface.h"
 #include "charts/qt/qttextmetrics.h"
 #include "imageprobe.h"
+#include "paperimage.h"
 
 namespace pavechart {
 namespace {
@@ -33,19 +34,10 @@ QPageLayout a4WithMargins() {
                        QPageLayout::Millimeter);
 }
 
-// Runs `draw` on a PaperSurface over a white page image and returns the image.
+// Runs `draw` on a PaperSurface and returns the page as a white image.
 template <typename Draw>
 QImage drawPage(Draw draw) {
-    QImage image = testing::whitePage(2100, 2970);
-    QPainter painter(&image);
-    {
-        const QtTextMetrics metrics;
-        PaperSurface paper(painter, a4WithMargins(), kPixelsPerMm, metrics);
-        draw(paper);
-        paper.enddoc();
-    }
-    painter.end();
-    return image;
+    return testing::paperImage(a4WithMargins(), kPixelsPerMm, draw);
 }
 
 struct LineCase {

@@ -3,21 +3,20 @@
 #include <gtest/gtest.h>
 
 #include <QBuffer>
-#include <QFile>
 #include <QImage>
 #include <QMarginsF>
 #include <QPageLayout>
 #include <QPageSize>
 #include <QPainter>
 #include <QPdfWriter>
-#include <QPrinter>
-#include <QTemporaryDir>
-#include <optional>
 #include <ostream>
 #include <string>
 
+#include "charts/qt/chartexport.h"
+#include "charts/qt/picturereplay.h"
 #include "charts/qt/qttextmetrics.h"
 #include "imageprobe.h"
+#include "paperimage.h"
 #include "pdftools.h"
 
 namespace pavechart {
@@ -50,19 +49,13 @@ class PaperSurfacePen : public ::testing::TestWithParam<PenCase> {};
 // never a hairline, never a pen measured in the wrong unit.
 TEST_P(PaperSurfacePen, IsAsThickOnThePageInEitherUnit) {
     const PenCase& c = GetParam();
-    QImage image = testing::whitePage(2100, 2970);  // 10 px/mm
-    QPainter painter(&image);
-    {
-        const QtTextMetrics metrics;
-        PaperSurface paper(painter, a4WithMargins(), 10, metrics);
+    const QImage image = testing::paperImage(a4WithMargins(), 10, [&](PaperSurface& paper) {
         if (c.millimetres) paper.setmillimetres();
         const double y = c.millimetres ? 50 : 50 * kTwipsPerMillimetre;
         const double x2 = c.millimetres ? 100 : 100 * kTwipsPerMillimetre;
         paper.setdrawwidth(c.width);
         paper.line(0, y, x2, y);
-        paper.enddoc();
-    }
-    painter.end();
+    });
     EXPECT_NEAR(inkInColumn(image, 500, 500, 600), c.thicknessMm * 10, 0.2);
 }
 
@@ -99,16 +92,19 @@ TEST_P(PaperSurfacePdf, PlacesTextFromThePrintableAreasCorner) {
         QPdfWriter writer(&buffer);
         writer.setPageLayout(a4WithMargins());
         const QtTextMetrics metrics;
-        PaperSurface paper(writer, metrics);
-        if (c.millimetres) paper.setmillimetres();
-        paper.setfontsize(12);
-        paper.moveto(c.x, c.y);
-        paper.printtext(
-            "Chauss\xC3\xA9"
-            "e",
-            true);
-        paper.enddoc();
-        EXPECT_TRUE(paper.ended());
+        drawPage(
+            writer,
+            [&](DrawingSurface& paper) {
+                if (c.millimetres) paper.setmillimetres();
+                paper.setfontsize(12);
+                paper.moveto(c.x, c.y);
+                paper.printtext(
+                    "Chauss\xC3\xA9"
+                    "e",
+                    true);
+                paper.enddoc();
+            },
+            metrics);
     }
     const testing::PdfInfo info = testing::pdfInfo(bytes);
     EXPECT_EQ(info.pages, 1);
@@ -129,58 +125,41 @@ INSTANTIATE_TEST_SUITE_P(Units, PaperSurfacePdf,
                                            PlaceCase{"Twips", false, 1440, 2880, 25.4, 50.8}),
                          [](const auto& row) { return std::string(row.param.name); });
 
-enum class Ending { Enddoc, Abort, Destroyed };
+// The page is kept only once enddoc has closed it; the overlay comes last on
+// it, in the units then in force, and nothing drawn after enddoc is kept.
+TEST(PaperSurfacePage, IsClosedByEnddocWithTheOverlayLast) {
+    const QtTextMetrics metrics;
+    const Colour red = 255;
+    int overlays = 0;
+    PaperSurface paper(a4WithMargins(), metrics, [&](DrawingSurface& surface) {
+        ++overlays;
+        surface.fillbox(100, 100, 10, 10, red);  // millimetres, as the page is by then
+        surface.enddoc();                        // the page's own enddoc closes it
+    });
+    paper.setmillimetres();
+    paper.fillbox(0, 0, 20, 20, kBlack);
+    EXPECT_THROW((void)paper.page(), ChartPageNotEnded);
+    EXPECT_FALSE(paper.ended());
+    paper.enddoc();
+    paper.fillbox(100, 0, 20, 20, kBlack);
+    paper.enddoc();
+    EXPECT_TRUE(paper.ended());
+    EXPECT_EQ(overlays, 1);
+    EXPECT_EQ(paper.page().boundingRect(), QRect(0, 0, 210, 297));
 
-struct EndingCase {
-    const char* name;
-    Ending ending;
-    bool printed;
-};
-
-void PrintTo(const EndingCase& row, std::ostream* os) {
-    *os << row.name;
+    QImage image = testing::whitePage(210 * 4, 297 * 4);
+    QPainter painter(&image);
+    painter.scale(4, 4);
+    playPicture(painter, paper.page());
+    painter.end();
+    const auto at = [&](double xMm, double yMm) {  // from the printable area's corner
+        return QColor(image.pixel(static_cast<int>((kMargin + xMm) * 4),
+                                  static_cast<int>((kMargin + yMm) * 4)));
+    };
+    EXPECT_EQ(at(10, 10), QColor(Qt::black));
+    EXPECT_EQ(at(105, 105), QColor(Qt::red));
+    EXPECT_EQ(at(110, 10), QColor(Qt::white)) << "drawn after the page was closed";
 }
-
-class PaperSurfacePrinter : public ::testing::TestWithParam<EndingCase> {};
-
-// Only a document ended by enddoc is printed; a failed chart's is discarded.
-TEST_P(PaperSurfacePrinter, PrintsOnlyAnEndedDocument) {
-    const EndingCase& c = GetParam();
-    QTemporaryDir dir;
-    ASSERT_TRUE(dir.isValid());
-    const QString path = dir.filePath(QStringLiteral("chart.pdf"));
-    {
-        QPrinter printer(QPrinter::HighResolution);
-        printer.setOutputFormat(QPrinter::PdfFormat);
-        printer.setOutputFileName(path);
-        printer.setPageLayout(a4WithMargins());
-        const QtTextMetrics metrics;
-        std::optional<PaperSurface> paper;
-        paper.emplace(printer, metrics);
-        paper->setmillimetres();
-        paper->box(25, 20, 150, 50);
-        paper->moveto(27, 22);
-        paper->printtext("Rigid", true);
-        if (c.ending == Ending::Enddoc) paper->enddoc();
-        if (c.ending == Ending::Abort) paper->abort();
-        paper.reset();
-    }
-    QFile file(path);
-    const bool hasPage = file.open(QIODevice::ReadOnly) && file.size() > 0;
-    EXPECT_EQ(hasPage, c.printed);
-    if (c.printed && hasPage) {
-        const QByteArray bytes = file.readAll();
-        EXPECT_EQ(testing::pdfInfo(bytes).pages, 1);
-        EXPECT_TRUE(testing::pdfText(bytes).contains(QStringLiteral("Rigid")));
-    }
-}
-
-INSTANTIATE_TEST_SUITE_P(Endings, PaperSurfacePrinter,
-                         ::testing::Values(EndingCase{"Enddoc", Ending::Enddoc, true},
-                                           EndingCase{"Abort", Ending::Abort, false},
-                                           EndingCase{"DestroyedUnended", Ending::Destroyed,
-                                                      false}),
-                         [](const auto& row) { return std::string(row.param.name); });
 
 }  // namespace
 }  // namespace pavechart
