@@ -5,13 +5,16 @@
 #include <QMenu>
 #include <QMenuBar>
 #include <QPainter>
+#include <QPolygonF>
 #include <QScreen>
 #include <QWindow>
 #include <QtMath>
 #include <algorithm>
+#include <utility>
 
 #include "app/twips.h"
 #include "charts/chartwindowdesign.h"
+#include "charts/qt/paintersurface.h"
 #include "charts/qt/windowsurface.h"
 
 namespace pavechart {
@@ -135,6 +138,17 @@ void ChartWindow::setNotice(const QString& notice) {
     update();
 }
 
+void ChartWindow::setReading(std::optional<ChartReadingOverlay> reading) {
+    reading_ = std::move(reading);
+    update();
+}
+
+std::function<void(DrawingSurface&)> ChartWindow::outputOverlay(Device device) const {
+    if (!reading_ || !reading_->inOutputs) return {};
+    const ReadingPath path = device == Device::Screen ? reading_->screen : reading_->paper;
+    return [path](DrawingSurface& surface) { drawreading(surface, path); };
+}
+
 double ChartWindow::noticeHeight() const {
     // Room for the notice wrapped on up to three lines.
     return notice_.isEmpty() ? 0 : 3.4 * fontMetrics().lineSpacing();
@@ -199,6 +213,19 @@ void ChartWindow::paintEvent(QPaintEvent* /*event*/) {
     // the edge of a window of the designed size.
     painter.setClipRect(area);
     painter.drawPicture(0, 0, picture_);
+    if (reading_) {
+        // Two pixels of the window whatever its size, over the chart.
+        QPen pen(toQColor(kReadingColour), kReadingPenWidth);
+        pen.setCosmetic(true);
+        painter.setPen(pen);
+        painter.setBrush(Qt::NoBrush);
+        for (const std::vector<DevicePoint>& line : reading_->screen.lines) {
+            QPolygonF polyline;
+            for (const DevicePoint& p : line)
+                polyline << QPointF(p.x, p.y);
+            painter.drawPolyline(polyline);
+        }
+    }
 }
 
 }  // namespace pavechart

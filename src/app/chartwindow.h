@@ -4,16 +4,29 @@
 #include <QPointer>
 #include <QString>
 #include <QWidget>
+#include <functional>
 #include <optional>
 
 #include "aircraft/aircraftdata.h"
 #include "charts/chartcatalogue.h"
+#include "evaluation/readingpath.h"
 
 class QAction;
 class QLabel;
 class QMenuBar;
 
 namespace pavechart {
+
+class DrawingSurface;
+
+// The reading of an entered pavement over the chart: its path on each
+// device's layout, and whether the chart's printed page, saved files and
+// copies carry it too.
+struct ChartReadingOverlay {
+    ReadingPath screen;
+    ReadingPath paper;
+    bool inOutputs = false;
+};
 
 // The chart window frmflexchart, shared by both screen charts: a top-level
 // window without minimise and maximise buttons, designed 7380 x 8604 twips
@@ -39,6 +52,16 @@ public:
     // a rigid chart); empty for none. The chart makes room for it.
     void setNotice(const QString& notice);
     const QString& notice() const { return notice_; }
+
+    // The reading drawn over the chart in the window, in its own colour and
+    // a pen of two pixels; none for no reading. The chart's picture stays as
+    // it is.
+    void setReading(std::optional<ChartReadingOverlay> reading);
+    const std::optional<ChartReadingOverlay>& reading() const { return reading_; }
+    // What Print, Save Chart As and Copy draw over the chart of `device`
+    // after it: the reading when it is to be included, otherwise nothing
+    // (an empty function).
+    std::function<void(DrawingSurface&)> outputOverlay(Device device) const;
 
     // The complete chart shown: which one, and the box texts it was drawn
     // from. The menus' commands are off until there is one.
@@ -87,6 +110,7 @@ private:
 
     QPicture picture_;
     QString notice_;
+    std::optional<ChartReadingOverlay> reading_;
     QPointer<QWidget> owner_;
     std::optional<ChartKind> kind_;
     InputTexts texts_;

@@ -1,5 +1,6 @@
 #include "app/evaluationpanel.h"
 
+#include <QCheckBox>
 #include <QEvent>
 #include <QFormLayout>
 #include <QHeaderView>
@@ -19,6 +20,7 @@
 #include "evaluation/flexevaluation.h"
 #include "evaluation/pavement.h"
 #include "evaluation/rigidevaluation.h"
+#include "numeric/failure.h"
 
 namespace pavechart {
 namespace {
@@ -62,6 +64,13 @@ QString allowableText(const std::array<Answer, 4>& weights, const std::array<con
 EvaluationPanel::EvaluationPanel(ChartKind kind, const AircraftData& aircraft, QWidget* parent)
     : QWidget(parent), kind_(kind), aircraft_(aircraft) {
     setObjectName(QStringLiteral("evaluationPanel"));
+    // The panel opens on a chart drawn from this record, so the chart can
+    // be worked out again; should it fail, the panel evaluates all the same
+    // and draws no reading.
+    try {
+        reader_.emplace(kind, aircraft);
+    } catch (const RunTimeFailure&) {
+    }
     setWindowTitle(QStringLiteral("PaveChart - Evaluate"));
     const bool flexible = kind == ChartKind::Flexible;
 
@@ -95,6 +104,9 @@ EvaluationPanel::EvaluationPanel(ChartKind kind, const AircraftData& aircraft, Q
     table_->setHorizontalHeaderLabels(headers);
     table_->verticalHeader()->hide();
     table_->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    // A row chosen is the weight whose reading is drawn on the chart.
+    table_->setSelectionBehavior(QAbstractItemView::SelectRows);
+    table_->setSelectionMode(QAbstractItemView::SingleSelection);
     table_->horizontalHeader()->setSectionResizeMode(QHeaderView::ResizeToContents);
     // The whole table in view: five rows are all there is.
     table_->setSizeAdjustPolicy(QAbstractScrollArea::AdjustToContents);
@@ -112,18 +124,76 @@ EvaluationPanel::EvaluationPanel(ChartKind kind, const AircraftData& aircraft, Q
     origin_ = new QLabel(this);
     origin_->setObjectName(QStringLiteral("origin"));
     origin_->setWordWrap(true);
+    readingNote_ = new QLabel(this);
+    readingNote_->setObjectName(QStringLiteral("readingNote"));
+    readingNote_->setWordWrap(true);
+    includeReading_ = new QCheckBox(QStringLiteral("Include the reading"), this);
+    includeReading_->setObjectName(QStringLiteral("includeReading"));
+    includeReading_->setToolTip(
+        QStringLiteral("Print, Save Chart As and Copy draw the reading over the chart too"));
 
     auto* layout = new QVBoxLayout(this);
     layout->addLayout(form);
     layout->addWidget(evaluateButton);
     layout->addWidget(problem_);
     layout->addWidget(table_);
+    layout->addWidget(readingNote_);
+    layout->addWidget(includeReading_);
     layout->addWidget(allowable_);
     layout->addWidget(origin_);
 
     connect(evaluateButton, &QPushButton::clicked, this, &EvaluationPanel::evaluate);
     connect(first_, &QLineEdit::returnPressed, this, &EvaluationPanel::evaluate);
     connect(thickness_, &QLineEdit::returnPressed, this, &EvaluationPanel::evaluate);
+    connect(table_->selectionModel(), &QItemSelectionModel::selectionChanged, this, [this] {
+        if (!filling_) updateReading();
+    });
+    connect(includeReading_, &QCheckBox::toggled, this, &EvaluationPanel::readingChanged);
+}
+
+int EvaluationPanel::chosenLevel() const {
+    const QModelIndexList rows = table_->selectionModel()->selectedRows();
+    return rows.isEmpty() ? 1 : rows.first().row() + 1;
+}
+
+std::optional<ChartReadingOverlay> EvaluationPanel::drawnReading() const {
+    if (!isVisible() || !pavement_ || !reader_) return std::nullopt;
+    const int level = chosenLevel();
+    return ChartReadingOverlay{
+        reader_->path(Device::Screen, pavement_->first, pavement_->thickness, level),
+        reader_->path(Device::Paper, pavement_->first, pavement_->thickness, level),
+        includeReading_->isChecked()};
+}
+
+void EvaluationPanel::updateReading() {
+    QString note;
+    if (pavement_ && reader_) {
+        const int level = chosenLevel();
+        const ReadingPath path =
+            reader_->path(Device::Screen, pavement_->first, pavement_->thickness, level);
+        note = path.lines.empty() ? QStringLiteral("No reading is drawn for %1 kN.")
+                                  : QStringLiteral("The reading for %1 kN is drawn on the chart.");
+        note = note.arg(kC.toString(aircraft_.Weight[level], 'f', 1));
+        if (!path.offChart.empty())
+            note += QLatin1Char(' ') + QString::fromStdString(path.offChart);
+        if (!path.weightLineDrawn && !path.lines.empty()) {
+            note += QStringLiteral(
+                " The chart draws no line for this weight; the reading turns "
+                "where it would lie.");
+        }
+    }
+    readingNote_->setText(note);
+    emit readingChanged();
+}
+
+void EvaluationPanel::showEvent(QShowEvent* event) {
+    QWidget::showEvent(event);
+    emit readingChanged();
+}
+
+void EvaluationPanel::hideEvent(QHideEvent* event) {
+    QWidget::hideEvent(event);
+    emit readingChanged();
 }
 
 void EvaluationPanel::evaluate() {
@@ -133,12 +203,23 @@ void EvaluationPanel::evaluate() {
                                     ? flexiblepavementproblem(first, thickness)
                                     : rigidpavementproblem(first, thickness);
     problem_->setText(QString::fromStdString(problem));
-    if (!problem.empty()) return;
+    if (!problem.empty()) {
+        pavement_.reset();
+        updateReading();
+        return;
+    }
+    // The chosen weight stays chosen as the table is filled anew.
+    const int level = chosenLevel();
+    filling_ = true;
     if (kind_ == ChartKind::Flexible) {
         showFlexible(first, thickness);
     } else {
         showRigid(first, thickness);
     }
+    table_->selectRow(level - 1);
+    filling_ = false;
+    pavement_ = Pavement{first, thickness};
+    updateReading();
 }
 
 void EvaluationPanel::showFlexible(double strength, double thickness) {
@@ -233,6 +314,10 @@ private:
         if (panel_ == nullptr) {
             panel_ = new EvaluationPanel(kind_, aircraft_, &chartWindow_);
             panel_->setWindowFlags(Qt::Tool);
+            // Through this opener, which goes before the panel when the
+            // chart window is destroyed: a panel hidden then draws nothing.
+            connect(panel_, &EvaluationPanel::readingChanged, this,
+                    [this] { chartWindow_.setReading(panel_->drawnReading()); });
             const QRect frame = chartWindow_.frameGeometry();
             panel_->move(frame.right() + 1, frame.top());
         }

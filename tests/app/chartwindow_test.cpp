@@ -6,8 +6,16 @@
 #include <QtTest>
 
 #include "apptestmain.h"
+#include "charts/qt/qttextmetrics.h"
+#include "charts/recordingsurface.h"
+#include "readingcolour.h"
 
+using pavechart::ChartReadingOverlay;
 using pavechart::ChartWindow;
+using pavechart::Device;
+using pavechart::DevicePoint;
+using pavechart::isReadingBlue;
+using pavechart::readingPixels;
 
 namespace {
 
@@ -27,6 +35,26 @@ QPicture plotSquarePicture() {
     return picture;
 }
 
+// A white chart picture, to show a reading on.
+QPicture whitePicture() {
+    QPicture picture;
+    QPainter painter(&picture);
+    painter.fillRect(QRectF(0, 0, 7380, 8604), Qt::white);
+    painter.end();
+    picture.setBoundingRect(QRect(0, 0, 7380, 8604));
+    return picture;
+}
+
+// A reading down from x 3000 twips on the plot's top edge to y 5000, across
+// to x 5000 and down to the bottom edge; on the page the same in mm.
+ChartReadingOverlay aReading(bool inOutputs) {
+    ChartReadingOverlay reading;
+    reading.screen.lines = {{{3000, 2760}, {3000, 5000}, {5000, 5000}, {5000, 7935}}};
+    reading.paper.lines = {{{90, 90}, {90, 150}, {150, 150}, {150, 240}}};
+    reading.inOutputs = inOutputs;
+    return reading;
+}
+
 }  // namespace
 
 class ChartWindowTest : public QObject {
@@ -36,6 +64,9 @@ private slots:
     void design();
     void scalesTheChartToItsSize_data();
     void scalesTheChartToItsSize();
+    void readingIsDrawnOverTheChart_data();
+    void readingIsDrawnOverTheChart();
+    void outputsDrawTheReadingOnlyWhenIncluded();
 };
 
 void ChartWindowTest::design() {
@@ -110,6 +141,73 @@ void ChartWindowTest::scalesTheChartToItsSize() {
 
     // It repaints the same from its picture.
     QCOMPARE(window.grab().toImage(), image);
+}
+
+void ChartWindowTest::readingIsDrawnOverTheChart_data() {
+    QTest::addColumn<double>("sizeFactor");
+    QTest::newRow("designed size") << 1.0;
+    QTest::newRow("twice the size") << 2.0;
+}
+
+void ChartWindowTest::readingIsDrawnOverTheChart() {
+    QFETCH(double, sizeFactor);
+    ChartWindow window;
+    window.setPicture(whitePicture());
+    window.resize(window.size() * sizeFactor);
+    const QByteArray chart(window.picture().data(), window.picture().size());
+    QCOMPARE(readingPixels(window.grab().toImage()), 0);
+
+    window.setReading(aReading(false));
+    const QImage image = window.grab().toImage();
+    const QRectF target = window.chartRect();
+    const double scale = target.width() / 7380 * image.devicePixelRatio();
+    const auto pixelAt = [&](double xTwips, double yTwips, double dx = 0) {
+        return image.pixel(
+            qFloor((target.left() + xTwips * target.width() / 7380) * image.devicePixelRatio() +
+                   dx),
+            qFloor((target.top() + yTwips * target.height() / 8604) * image.devicePixelRatio()));
+    };
+    // On each leg, and nowhere off it: a pen of two pixels at any size.
+    QVERIFY(isReadingBlue(pixelAt(3000, 4000)));
+    QVERIFY(isReadingBlue(pixelAt(4000, 5000)));
+    QVERIFY(isReadingBlue(pixelAt(5000, 7000)));
+    QVERIFY(!isReadingBlue(pixelAt(4000, 4000)));
+    QVERIFY(!isReadingBlue(pixelAt(3000, 4000, 4 * image.devicePixelRatio())));
+    const int legPixels = qRound((2240 + 2000 + 2935) * scale);
+    QVERIFY2(readingPixels(image) < 3 * legPixels,
+             qPrintable(QString::number(readingPixels(image))));
+    // The chart's own picture is as it was.
+    QCOMPARE(QByteArray(window.picture().data(), window.picture().size()), chart);
+
+    window.setReading(std::nullopt);
+    QCOMPARE(readingPixels(window.grab().toImage()), 0);
+}
+
+void ChartWindowTest::outputsDrawTheReadingOnlyWhenIncluded() {
+    ChartWindow window;
+    QVERIFY(!window.outputOverlay(Device::Screen));
+    window.setReading(aReading(false));
+    QVERIFY(!window.outputOverlay(Device::Screen));
+    QVERIFY(!window.outputOverlay(Device::Paper));
+
+    window.setReading(aReading(true));
+    const pavechart::QtTextMetrics metrics;
+    for (const Device device : {Device::Screen, Device::Paper}) {
+        pavechart::RecordingSurface surface(metrics);
+        const auto overlay = window.outputOverlay(device);
+        QVERIFY(overlay);
+        overlay(surface);
+        const auto lines = surface.opsNamed("lineto");
+        QCOMPARE(lines.size(), std::size_t{3});
+        const std::vector<DevicePoint>& path = device == Device::Screen
+                                                   ? window.reading()->screen.lines[0]
+                                                   : window.reading()->paper.lines[0];
+        for (std::size_t i = 0; i < lines.size(); ++i) {
+            QCOMPARE(lines[i].x, path[i + 1].x);
+            QCOMPARE(lines[i].y, path[i + 1].y);
+            QCOMPARE(lines[i].colour, pavechart::kReadingColour);
+        }
+    }
 }
 
 PAVECHART_APP_TEST_MAIN(ChartWindowTest)

@@ -1,5 +1,6 @@
 #include "app/evaluationpanel.h"
 
+#include <QCheckBox>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -9,22 +10,33 @@
 
 #include "aircraft/getinputs.h"
 #include "aircraft/loadlevels.h"
+#include "app/chartoutputs.h"
 #include "app/chartwindow.h"
 #include "apptestmain.h"
 #include "charts/flexible/flexchartcalc.h"
+#include "charts/qt/qttextmetrics.h"
+#include "charts/qt/windowsurface.h"
 #include "charts/rigid/rigidchartcalc.h"
 #include "evaluation/flexevaluation.h"
+#include "evaluation/readingpath.h"
 #include "evaluation/rigidevaluation.h"
+#include "fakemessageboxes.h"
+#include "readingcolour.h"
 
 using namespace pavechart;
 
 namespace {
 
-// The record of typed boxes after getinputs and loadlevels.
-AircraftData typed(const QStringList& boxes) {
+InputTexts textsOf(const QStringList& boxes) {
     InputTexts texts;
     for (int n = 1; n <= boxes.size(); ++n)
         texts[n] = boxes[n - 1].toStdString();
+    return texts;
+}
+
+// The record of typed boxes after getinputs and loadlevels.
+AircraftData typed(const QStringList& boxes) {
+    const InputTexts texts = textsOf(boxes);
     AircraftData aircraft;
     getinputs(aircraft, texts);
     loadlevels(aircraft);
@@ -105,6 +117,56 @@ struct ReadingWindow {
     ChartWindow window;
 };
 
+// A chart window as a screen chart command leaves it: the chart drawn from
+// typed boxes, its File and Edit menus, and its Evaluate panel.
+struct DrawnChart {
+    DrawnChart(ChartKind kind, const QStringList& boxes) : texts(textsOf(boxes)) {
+        WindowSurface surface(metrics);
+        surface.reset();
+        drawChart(surface, kind, Device::Screen, aircraft, texts);
+        window.setPicture(surface.picture());
+        window.setChart(kind, texts);
+        outputs.attach(window);
+        attachevaluationpanel(window, kind, aircraft);
+        window.show();
+    }
+
+    // Opens the panel by a click on the plot, which evaluates the pavement there.
+    EvaluationPanel* clickPlot(double across, double down) {
+        const QPointF twips(kPlotLeft + across * kPlotSide, kPlotTop + down * kPlotSide);
+        QTest::mouseClick(&window, Qt::LeftButton, {}, pixelOf(window, twips));
+        return window.findChild<EvaluationPanel*>();
+    }
+
+    QtTextMetrics metrics;
+    FakeMessageBoxes messages;
+    ChartOutputs outputs{messages, metrics};
+    InputTexts texts;
+    AircraftData aircraft;
+    ChartWindow window;
+};
+
+// The path the panel's boxes give for a load level, worked out anew.
+ReadingPath expectedPath(ChartKind kind, const AircraftData& aircraft, const EvaluationPanel& panel,
+                         Device device, int level) {
+    return ChartReader(kind, aircraft)
+        .path(device, panel.firstBox()->text().toDouble(), panel.thicknessBox()->text().toDouble(),
+              level);
+}
+
+bool samePath(const ReadingPath& a, const ReadingPath& b) {
+    if (a.lines.size() != b.lines.size() || a.offChart != b.offChart) return false;
+    for (std::size_t i = 0; i < a.lines.size(); ++i) {
+        if (a.lines[i].size() != b.lines[i].size()) return false;
+        for (std::size_t j = 0; j < a.lines[i].size(); ++j) {
+            if (a.lines[i][j].x != b.lines[i][j].x || a.lines[i][j].y != b.lines[i][j].y) {
+                return false;
+            }
+        }
+    }
+    return true;
+}
+
 void addReadingCases() {
     QTest::addColumn<bool>("flexible");
     QTest::addColumn<double>("widthFactor");
@@ -131,6 +193,8 @@ private slots:
     void hoverShowsTheScalesUnderThePointer();
     void clickPutsThePavementUnderThePointerInThePanel_data();
     void clickPutsThePavementUnderThePointerInThePanel();
+    void readingIsDrawnForTheChosenWeight_data();
+    void readingIsDrawnForTheChosenWeight();
 };
 
 void EvaluationPanelTest::flexibleTableShowsTheEvaluation() {
@@ -294,6 +358,63 @@ void EvaluationPanelTest::clickPutsThePavementUnderThePointerInThePanel() {
     QTest::mouseClick(&w.window, Qt::LeftButton, {}, pixelOf(w.window, QPointF(3000, 1000)));
     QVERIFY(panel->isVisible());
     QCOMPARE(panel->firstBox()->text(), first);
+}
+
+void EvaluationPanelTest::readingIsDrawnForTheChosenWeight_data() {
+    QTest::addColumn<bool>("flexible");
+    QTest::newRow("flexible") << true;
+    QTest::newRow("rigid") << false;
+}
+
+void EvaluationPanelTest::readingIsDrawnForTheChosenWeight() {
+    QFETCH(bool, flexible);
+    const ChartKind kind = flexible ? ChartKind::Flexible : ChartKind::Rigid;
+    DrawnChart chart(kind, kTwinTandem);
+    QVERIFY(QTest::qWaitForWindowExposed(&chart.window));
+    QCOMPARE(readingPixels(chart.window.grab().toImage()), 0);
+
+    // A click on the plot reads the pavement there for the maximum weight.
+    EvaluationPanel* panel = chart.clickPlot(0.45, 0.55);
+    QVERIFY(panel != nullptr);
+    QCOMPARE(panel->chosenLevel(), 1);
+    QCOMPARE(panel->table()->selectionModel()->selectedRows().size(), 1);
+    QVERIFY(chart.window.reading().has_value());
+    QVERIFY(samePath(chart.window.reading()->screen,
+                     expectedPath(kind, chart.aircraft, *panel, Device::Screen, 1)));
+    QVERIFY(samePath(chart.window.reading()->paper,
+                     expectedPath(kind, chart.aircraft, *panel, Device::Paper, 1)));
+    QVERIFY(!chart.window.reading()->inOutputs);
+    const int drawn = readingPixels(chart.window.grab().toImage());
+    QVERIFY(drawn > 0);
+    QVERIFY2(panel->readingNote()->text().contains(QStringLiteral("1700.0 kN")),
+             qPrintable(panel->readingNote()->text()));
+
+    // Choosing another weight redraws it for that weight, and Evaluate keeps
+    // the choice.
+    panel->table()->selectRow(3);
+    QVERIFY(samePath(chart.window.reading()->screen,
+                     expectedPath(kind, chart.aircraft, *panel, Device::Screen, 4)));
+    QVERIFY(panel->readingNote()->text().contains(QStringLiteral("1100.0 kN")));
+    enter(*panel, flexible ? QStringLiteral("60") : QStringLiteral("40"),
+          flexible ? QStringLiteral("1000") : QStringLiteral("300"));
+    QCOMPARE(panel->chosenLevel(), 4);
+    QVERIFY(samePath(chart.window.reading()->screen,
+                     expectedPath(kind, chart.aircraft, *panel, Device::Screen, 4)));
+    QVERIFY2(readingPixels(chart.window.grab().toImage()) > 0,
+             qPrintable(panel->readingNote()->text()));
+
+    // The tick makes the outputs carry it.
+    panel->includeReading()->setChecked(true);
+    QVERIFY(chart.window.reading()->inOutputs);
+
+    // A bad value, or the panel closed, takes it off the chart.
+    enter(*panel, QStringLiteral("x"), QStringLiteral("400"));
+    QVERIFY(!chart.window.reading().has_value());
+    enter(*panel, QStringLiteral("50"), QStringLiteral("400"));
+    QVERIFY(chart.window.reading().has_value());
+    panel->close();
+    QVERIFY(!chart.window.reading().has_value());
+    QCOMPARE(readingPixels(chart.window.grab().toImage()), 0);
 }
 
 PAVECHART_APP_TEST_MAIN(EvaluationPanelTest)
