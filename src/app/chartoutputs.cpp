@@ -85,6 +85,7 @@ void ChartOutputs::saveAs(ChartWindow& window) {
     ExportRequest request = requestFor(*kind, *choice);
     // A PDF says what it is, as the printed chart's document does.
     request.title = chartName(*kind);
+    request.overlay = window.outputOverlay(request.device);
     if (request.format == ExportFormat::Png) {
         const std::optional<int> dpi =
             messages_.resolution(&window, kSaveTitle, kImageDpi, kMinExportDpi, kMaxExportDpi);
@@ -116,7 +117,8 @@ void ChartOutputs::print(ChartWindow& window) {
     QPrinter printer(QPrinter::HighResolution);
     if (!messages_.printDialog(&window, printer)) return;
     AircraftData aircraft;
-    printChart(printer, *kind, aircraft, window.chartTexts(), metrics_, messages_, &window);
+    printChart(printer, *kind, aircraft, window.chartTexts(), metrics_, messages_, &window,
+               window.outputOverlay(Device::Paper));
 }
 
 void ChartOutputs::copy(ChartWindow& window) {
@@ -130,6 +132,7 @@ void ChartOutputs::copy(ChartWindow& window) {
         request.device = Device::Screen;
         request.dpi = kImageDpi;
         request.format = ExportFormat::Png;
+        request.overlay = window.outputOverlay(Device::Screen);
         png = exportChart(request, window.chartTexts(), metrics_);
         request.format = ExportFormat::Svg;
         svg = exportChart(request, window.chartTexts(), metrics_);

@@ -12,14 +12,15 @@
 namespace pavechart {
 
 bool printChart(QPrinter& printer, ChartKind kind, AircraftData& aircraft, const InputTexts& boxes,
-                const TextMetrics& metrics, MessageBoxes& messages, QWidget* parent) {
+                const TextMetrics& metrics, MessageBoxes& messages, QWidget* parent,
+                const SurfaceDrawing& overlay) {
     const QString title = QString::fromLatin1(chartTitle(kind));
     printer.setDocName(title);
     printer.setCreator(QStringLiteral("PaveChart"));
     try {
         // Nothing half drawn comes out, and nothing is left waiting in the
         // print system for the next job.
-        drawPage(printer, kind, aircraft, boxes, metrics);
+        drawPage(printer, kind, aircraft, boxes, metrics, overlay);
     } catch (const RunTimeFailure& failure) {
         messages.error(parent, title, QString::fromLatin1(kInvalidDataMessage),
                        explainFailure(kind, boxes, failure));

@@ -143,7 +143,7 @@ void ChartWindow::setReading(std::optional<ChartReadingOverlay> reading) {
     update();
 }
 
-std::function<void(DrawingSurface&)> ChartWindow::outputOverlay(Device device) const {
+SurfaceDrawing ChartWindow::outputOverlay(Device device) const {
     if (!reading_ || !reading_->inOutputs) return {};
     const ReadingPath path = device == Device::Screen ? reading_->screen : reading_->paper;
     return [path](DrawingSurface& surface) { drawreading(surface, path); };

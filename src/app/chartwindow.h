@@ -4,11 +4,11 @@
 #include <QPointer>
 #include <QString>
 #include <QWidget>
-#include <functional>
 #include <optional>
 
 #include "aircraft/aircraftdata.h"
 #include "charts/chartcatalogue.h"
+#include "charts/qt/papersurface.h"
 #include "evaluation/readingpath.h"
 
 class QAction;
@@ -16,8 +16,6 @@ class QLabel;
 class QMenuBar;
 
 namespace pavechart {
-
-class DrawingSurface;
 
 // The reading of an entered pavement over the chart: its path on each
 // device's layout, and whether the chart's printed page, saved files and
@@ -61,7 +59,7 @@ public:
     // What Print, Save Chart As and Copy draw over the chart of `device`
     // after it: the reading when it is to be included, otherwise nothing
     // (an empty function).
-    std::function<void(DrawingSurface&)> outputOverlay(Device device) const;
+    SurfaceDrawing outputOverlay(Device device) const;
 
     // The complete chart shown: which one, and the box texts it was drawn
     // from. The menus' commands are off until there is one.

@@ -1,11 +1,17 @@
 #include "app/evaluationpanel.h"
 
 #include <QCheckBox>
+#include <QClipboard>
+#include <QFile>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMimeData>
+#include <QPrinter>
+#include <QProcess>
 #include <QPushButton>
 #include <QRegularExpression>
 #include <QTableWidget>
+#include <QTemporaryDir>
 #include <QtTest>
 
 #include "aircraft/getinputs.h"
@@ -14,6 +20,7 @@
 #include "app/chartwindow.h"
 #include "apptestmain.h"
 #include "charts/flexible/flexchartcalc.h"
+#include "charts/qt/chartexport.h"
 #include "charts/qt/qttextmetrics.h"
 #include "charts/qt/windowsurface.h"
 #include "charts/rigid/rigidchartcalc.h"
@@ -167,6 +174,64 @@ bool samePath(const ReadingPath& a, const ReadingPath& b) {
     return true;
 }
 
+// The rectangle a reading's lines span, in pixels of an image of its device
+// at `pixelsPerUnit`, its units' origin at `origin` pixels.
+QRectF pathBounds(const ReadingPath& path, double pixelsPerUnit, QPointF origin = {}) {
+    QRectF bounds;
+    for (const auto& line : path.lines) {
+        for (const DevicePoint& p : line)
+            bounds |= QRectF(origin + QPointF(p.x, p.y) * pixelsPerUnit, QSizeF(1e-9, 1e-9));
+    }
+    return bounds;
+}
+
+// Where the reading's blue in an image does not span the path's rectangle,
+// to a few pixels for the pen's width (4 pixels at most here) and the
+// antialiasing; empty when it does. Without `placed`, only the size is
+// compared.
+QString misfit(const QImage& image, const QRectF& expected, bool placed = true) {
+    const QRect found = readingBounds(image);
+    constexpr double kSlack = 5;
+    const auto near = [](double a, double b) { return std::abs(a - b) <= kSlack; };
+    bool fits = near(found.width(), expected.width()) && near(found.height(), expected.height());
+    if (placed)
+        fits = fits && near(found.left(), expected.left()) && near(found.top(), expected.top());
+    if (fits) return {};
+    return QStringLiteral("blue at %1,%2 %3 x %4; the path at %5,%6 %7 x %8")
+        .arg(found.left())
+        .arg(found.top())
+        .arg(found.width())
+        .arg(found.height())
+        .arg(expected.left())
+        .arg(expected.top())
+        .arg(expected.width())
+        .arg(expected.height());
+}
+
+QByteArray readFile(const QString& path) {
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+}
+
+// The one page of a PDF file rendered at 72 dots per inch.
+QImage pdfImage(const QString& path) {
+    const QString prefix = path + QStringLiteral("-page");
+    QProcess::execute(QStringLiteral("pdftoppm"),
+                      {QStringLiteral("-r"), QStringLiteral("72"), QStringLiteral("-png"),
+                       QStringLiteral("-singlefile"), path, prefix});
+    return QImage(prefix + QStringLiteral(".png"));
+}
+
+// What the chart window's Copy, Save Chart As (PNG at 96 dots per inch and
+// an A4 PDF) and Print (into a PDF file) make of its chart.
+struct Outputs {
+    QImage copied;
+    QByteArray copiedSvg;
+    QByteArray png;
+    QImage pdf;
+    QImage printed;
+};
+
 void addReadingCases() {
     QTest::addColumn<bool>("flexible");
     QTest::addColumn<double>("widthFactor");
@@ -195,6 +260,8 @@ private slots:
     void clickPutsThePavementUnderThePointerInThePanel();
     void readingIsDrawnForTheChosenWeight_data();
     void readingIsDrawnForTheChosenWeight();
+    void outputsCarryTheReadingOnlyWhenTicked_data();
+    void outputsCarryTheReadingOnlyWhenTicked();
 };
 
 void EvaluationPanelTest::flexibleTableShowsTheEvaluation() {
@@ -415,6 +482,92 @@ void EvaluationPanelTest::readingIsDrawnForTheChosenWeight() {
     panel->close();
     QVERIFY(!chart.window.reading().has_value());
     QCOMPARE(readingPixels(chart.window.grab().toImage()), 0);
+}
+
+void EvaluationPanelTest::outputsCarryTheReadingOnlyWhenTicked_data() {
+    QTest::addColumn<bool>("flexible");
+    QTest::newRow("flexible") << true;
+    QTest::newRow("rigid") << false;
+}
+
+void EvaluationPanelTest::outputsCarryTheReadingOnlyWhenTicked() {
+    QFETCH(bool, flexible);
+    const ChartKind kind = flexible ? ChartKind::Flexible : ChartKind::Rigid;
+    DrawnChart chart(kind, kTwinTandem);
+    QVERIFY(QTest::qWaitForWindowExposed(&chart.window));
+    // Down at 30 % of the top scale, the thickness 70 % along the bottom one.
+    EvaluationPanel* panel = chart.clickPlot(0.3, 0.3);
+    QVERIFY(panel != nullptr);
+    panel->table()->selectRow(2);
+    QVERIFY(chart.window.reading().has_value());
+    const ChartReadingOverlay reading = *chart.window.reading();
+    QCOMPARE(reading.screen.lines.size(), std::size_t{1});
+
+    QTemporaryDir dir;
+    const auto make = [&](const QString& tag) {
+        Outputs made;
+        QGuiApplication::clipboard()->clear();
+        chart.window.copyAction()->trigger();
+        const QMimeData* mime = QGuiApplication::clipboard()->mimeData();
+        made.copied = qvariant_cast<QImage>(mime->imageData());
+        made.copiedSvg = mime->data(QStringLiteral("image/svg+xml"));
+        const QString png = dir.filePath(tag + QStringLiteral(".png"));
+        chart.messages.saveAnswers.push_back(FileChoice{png, QStringLiteral("PNG image (*.png)")});
+        chart.messages.resolutionAnswer = 96;
+        chart.window.saveAsAction()->trigger();
+        made.png = readFile(png);
+        const QString pdf = dir.filePath(tag + QStringLiteral(".pdf"));
+        chart.messages.saveAnswers.push_back(
+            FileChoice{pdf, QStringLiteral("PDF, A4 page (*.pdf)")});
+        chart.window.saveAsAction()->trigger();
+        made.pdf = pdfImage(pdf);
+        const QString printed = dir.filePath(tag + QStringLiteral("-printed.pdf"));
+        chart.messages.printAnswer = true;
+        chart.messages.whilePrintDialog = [&](QPrinter& printer) {
+            printer.setOutputFormat(QPrinter::PdfFormat);
+            printer.setOutputFileName(printed);
+            printer.setPageSize(QPageSize(QPageSize::A4));
+        };
+        chart.window.printAction()->trigger();
+        made.printed = pdfImage(printed);
+        return made;
+    };
+
+    // Unticked, the outputs are the chart's alone.
+    const Outputs plain = make(QStringLiteral("plain"));
+    QVERIFY(chart.messages.of(FakeMessageBoxes::Kind::Error).empty());
+    ExportRequest request;
+    request.chart = kind;
+    request.device = Device::Screen;
+    request.format = ExportFormat::Png;
+    request.dpi = 96;
+    QCOMPARE(plain.png, exportChart(request, chart.texts, chart.metrics));
+    request.format = ExportFormat::Svg;
+    QCOMPARE(plain.copiedSvg, exportChart(request, chart.texts, chart.metrics));
+    QVERIFY(!plain.copied.isNull() && !plain.pdf.isNull() && !plain.printed.isNull());
+    for (const QImage& image :
+         {plain.copied, QImage::fromData(plain.png), plain.pdf, plain.printed})
+        QCOMPARE(readingPixels(image), 0);
+
+    // Ticked, each carries the reading where the window shows it: the
+    // window's drawing its screen path, the page its paper path.
+    panel->includeReading()->setChecked(true);
+    const Outputs ticked = make(QStringLiteral("ticked"));
+    QVERIFY(chart.messages.of(FakeMessageBoxes::Kind::Error).empty());
+    const double pagePixelsPerMm = 72 / 25.4;
+    const std::pair<QString, QString> fits[] = {
+        {QStringLiteral("copied"), misfit(ticked.copied, pathBounds(reading.screen, 192.0 / 1440))},
+        {QStringLiteral("PNG"),
+         misfit(QImage::fromData(ticked.png), pathBounds(reading.screen, 96.0 / 1440))},
+        // The exported page's printable area starts 5 mm in.
+        {QStringLiteral("PDF"), misfit(ticked.pdf, pathBounds(reading.paper, pagePixelsPerMm,
+                                                              QPointF(5, 5) * pagePixelsPerMm))},
+        {QStringLiteral("printed"),
+         misfit(ticked.printed, pathBounds(reading.paper, pagePixelsPerMm), false)},
+    };
+    for (const auto& [what, problem] : fits)
+        QVERIFY2(problem.isEmpty(), qPrintable(what + QStringLiteral(": ") + problem));
+    QVERIFY(ticked.copiedSvg.contains("#0050ff"));
 }
 
 PAVECHART_APP_TEST_MAIN(EvaluationPanelTest)

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QImage>
+#include <QRect>
 #include <QRgb>
 
 namespace pavechart {
@@ -19,6 +20,18 @@ inline int readingPixels(const QImage& image) {
             count += isReadingBlue(image.pixel(x, y)) ? 1 : 0;
     }
     return count;
+}
+
+// The smallest rectangle holding every pixel of the reading's blue; empty
+// when there is none.
+inline QRect readingBounds(const QImage& image) {
+    QRect bounds;
+    for (int y = 0; y < image.height(); ++y) {
+        for (int x = 0; x < image.width(); ++x) {
+            if (isReadingBlue(image.pixel(x, y))) bounds |= QRect(x, y, 1, 1);
+        }
+    }
+    return bounds;
 }
 
 }  // namespace pavechart
