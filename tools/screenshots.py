@@ -6,7 +6,8 @@ charts in a chart window enlarged to one and a half times its designed size.
 Usage: screenshots.py --app BINARY --out DIRECTORY
 Writes input-window.png, flexible-chart.png, rigid-chart.png and
 evaluation-panel.png (the rigid chart's Evaluate panel, opened by a click on
-the chart, for K = 75 MPa/m and a 350 mm slab).
+the chart, for K = 75 MPa/m and a 350 mm slab, beside the chart with the
+reading of that slab at the maximum weight drawn on it).
 """
 
 import argparse
@@ -51,39 +52,66 @@ INPUT_CROP_TWIPS = (11400, 7700)
 PANEL_TITLE = "PaveChart - Evaluate"
 
 
-def shoot_chart(desktop, server, ui, button, path):
+def shoot_chart(desktop, server, ui, button, path, chrome=None):
+    """Shoots the chart window enlarged; returns the height its menu bar and
+    status line take together, measured on the first chart window, which
+    opens at its designed size (a later one opens at the size given to the
+    one before)."""
     ui.click_button(button)
     chart = desktop.wait_window(CHART_TITLE)
+    if chrome is None:
+        _, _, _, shown = desktop.geometry(chart)
+        chrome = shown - pixels_from_twips(CHART_WINDOW_SIZE[1], DPI)
     width, height = (int(round(pixels_from_twips(v, DPI) * ENLARGE)) for v in CHART_WINDOW_SIZE)
+    height += chrome
     desktop.run("xdotool", "windowsize", "--sync", str(chart), str(width), str(height))
     desktop.run("xdotool", "windowmove", "--sync", str(chart), str(server.width - width), "0")
     wait_for(
         "the chart window to show its chart at the new size",
         lambda: desktop.geometry(chart)[2:] == (width, height)
-        and not chart_problems(desktop.screenshot(chart)),
+        and not chart_problems(desktop.screenshot(chart), chrome),
         30.0,
         interval=0.5,
     )
     desktop.run("import", "-silent", "-window", str(chart), "-strip", f"png:{path}")
     log(f"wrote {path}")
+    return chrome
 
 
 def shoot_panel(desktop, path):
-    # A click on the chart opens its panel.
+    # A click on the chart opens its panel, which places itself beside it.
     chart = desktop.wait_window(CHART_TITLE)
     x, y, width, height = desktop.geometry(chart)
     desktop.click(x + width // 2, y + height // 2)
     panel = desktop.wait_window(PANEL_TITLE)
-    desktop.run("xdotool", "windowmove", "--sync", str(panel), "0", "0")
     desktop.run("xdotool", "windowfocus", "--sync", str(panel))
+    desktop.key("ctrl+a")
     desktop.type("75")
-    desktop.key("Tab")
+    desktop.key("Tab", "ctrl+a")
     desktop.type("350")
     desktop.key("Return")
-    # The evaluation takes a few milliseconds; the repaint follows.
+    # The evaluation takes a few milliseconds; the repaints follow.
     time.sleep(1.0)
-    desktop.run("import", "-silent", "-window", str(panel), "-strip", f"png:{path}")
+    # The pointer off both windows, so that the status line is empty.
+    desktop.run("xdotool", "mousemove", "--sync", "0", str(desktop.server.height - 1))
+    time.sleep(0.5)
+    # The panel and the chart side by side, their tops level, on white.
+    scratch = os.path.dirname(path)
+    shots = []
+    for name, window in (("panel", panel), ("chart", chart)):
+        shot = os.path.join(scratch, f".{name}-shot.png")
+        desktop.run("import", "-silent", "-window", str(window), "-strip", f"png:{shot}",
+                    timeout=60)
+        shots.append(shot)
+    desktop.run("convert", "-background", "white", "-gravity", "north", shots[0], "-size",
+                "12x1", "xc:white", shots[1], "+append", "-strip", f"png:{path}", timeout=60)
+    for shot in shots:
+        os.remove(shot)
     log(f"wrote {path}")
+    # Off the input window's buttons, which the panel may cover beside a
+    # chart window at the screen's right edge.
+    desktop.run("xdotool", "windowmove", "--sync", str(panel), "0",
+                str(desktop.server.height // 2))
 
 
 def main():
@@ -93,7 +121,7 @@ def main():
     args = parser.parse_args()
 
     def run():
-        require_tools("Xvfb", "xdotool", "import")
+        require_tools("Xvfb", "xdotool", "import", "convert")
         os.makedirs(args.out, exist_ok=True)
         with tempfile.TemporaryDirectory(prefix="pavechart-shots-") as scratch:
             with XServer(dpi=DPI) as server:
@@ -110,14 +138,13 @@ def main():
                     desktop.run("import", "-silent", "-window", str(window), "-crop", crop,
                                 "+repage", "-strip", f"png:{path}")
                     log(f"wrote {path}")
-                    shoot_chart(desktop, server, ui, "cmdFlexCht",
-                                os.path.join(args.out, "flexible-chart.png"))
+                    chrome = shoot_chart(desktop, server, ui, "cmdFlexCht",
+                                         os.path.join(args.out, "flexible-chart.png"))
                     shoot_chart(desktop, server, ui, "cmdRigidCht",
-                                os.path.join(args.out, "rigid-chart.png"))
+                                os.path.join(args.out, "rigid-chart.png"), chrome)
                     shoot_panel(desktop, os.path.join(args.out, "evaluation-panel.png"))
-                    ui.click_button("cmdExit")
-                    if app.wait_exit() != 0:
-                        raise E2EFailure("the application did not end cleanly")
+                    # The aircraft typed is discarded.
+                    ui.exit(app)
 
     main_guard(run, done="done")
 

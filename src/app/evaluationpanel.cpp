@@ -10,8 +10,10 @@
 #include <QMouseEvent>
 #include <QPointer>
 #include <QPushButton>
+#include <QScreen>
 #include <QTableWidget>
 #include <QVBoxLayout>
+#include <algorithm>
 #include <cstddef>
 #include <limits>
 
@@ -91,15 +93,17 @@ EvaluationPanel::EvaluationPanel(ChartKind kind, const AircraftData& aircraft, Q
 
     table_ = new QTableWidget(kLevelCount, flexible ? 7 : 6, this);
     table_->setObjectName(QStringLiteral("levels"));
-    QStringList headers{QStringLiteral("Weight (kN)")};
+    // Headers on two lines: the columns are as narrow as their numbers, and
+    // the whole table fits a panel beside the chart on a small screen.
+    QStringList headers{QStringLiteral("Weight\n(kN)")};
     if (flexible) {
-        headers << QStringLiteral("Required S (kN)") << QStringLiteral("Ratio");
+        headers << QStringLiteral("Required\nS (kN)") << QStringLiteral("Ratio\n");
         for (const char* r : kOverloadRatioTexts)
-            headers << QStringLiteral("t at %1 (mm)").arg(QLatin1String(r));
+            headers << QStringLiteral("t (mm)\nat %1").arg(QLatin1String(r));
     } else {
-        headers << QStringLiteral("Stress (MPa)");
+        headers << QStringLiteral("Stress\n(MPa)");
         for (const char* s : kStrengthTexts)
-            headers << QStringLiteral("h at %1 MPa (mm)").arg(QLatin1String(s));
+            headers << QStringLiteral("h (mm) at\n%1 MPa").arg(QLatin1String(s));
     }
     table_->setHorizontalHeaderLabels(headers);
     table_->verticalHeader()->hide();
@@ -311,15 +315,14 @@ private:
     }
 
     void open(const std::optional<ScaleReading>& reading) {
-        if (panel_ == nullptr) {
+        const bool created = panel_ == nullptr;
+        if (created) {
             panel_ = new EvaluationPanel(kind_, aircraft_, &chartWindow_);
             panel_->setWindowFlags(Qt::Tool);
             // Through this opener, which goes before the panel when the
             // chart window is destroyed: a panel hidden then draws nothing.
             connect(panel_, &EvaluationPanel::readingChanged, this,
                     [this] { chartWindow_.setReading(panel_->drawnReading()); });
-            const QRect frame = chartWindow_.frameGeometry();
-            panel_->move(frame.right() + 1, frame.top());
         }
         if (reading) {
             const PointedPavement pavement = pointedpavement(kind_, *reading);
@@ -327,9 +330,42 @@ private:
             panel_->thicknessBox()->setText(pavement.thickness);
             panel_->evaluate();
         }
+        // Placed once, at the size its first evaluation gives it; then where
+        // the user puts it.
+        if (created) placeBesideChart();
         panel_->show();
         panel_->raise();
         panel_->firstBox()->setFocus();
+    }
+
+    // Right of the chart window where the screen has room for the whole
+    // panel, else left of it, else against the screen's right edge: the
+    // table's last columns must not lie off the screen.
+    void placeBesideChart() {
+        const QRect chart = chartWindow_.frameGeometry();
+        // The panel's frame is known only once shown; the chart window's is alike.
+        const QMargins frame(chartWindow_.geometry().left() - chart.left(),
+                             chartWindow_.geometry().top() - chart.top(),
+                             chart.right() - chartWindow_.geometry().right(),
+                             chart.bottom() - chartWindow_.geometry().bottom());
+        const QScreen* screen = chartWindow_.screen();
+        if (screen == nullptr) {
+            panel_->move(chart.right() + 1, chart.top());
+            return;
+        }
+        const QRect room = screen->availableGeometry();
+        // Its whole size, where a window left to size itself would take at
+        // most two thirds of the screen.
+        panel_->resize(panel_->sizeHint().boundedTo(room.size().shrunkBy(frame)));
+        const QSize size = panel_->size().grownBy(frame);
+        int left = chart.right() + 1;
+        if (left + size.width() - 1 > room.right()) {
+            left = chart.left() - size.width();
+            if (left < room.left()) left = std::max(room.left(), room.right() + 1 - size.width());
+        }
+        const int top = std::clamp(chart.top(), room.top(),
+                                   std::max(room.top(), room.bottom() + 1 - size.height()));
+        panel_->move(left, top);
     }
 
     ChartWindow& chartWindow_;

@@ -258,6 +258,8 @@ private slots:
     void hoverShowsTheScalesUnderThePointer();
     void clickPutsThePavementUnderThePointerInThePanel_data();
     void clickPutsThePavementUnderThePointerInThePanel();
+    void panelOpensWhollyOnTheScreen_data();
+    void panelOpensWhollyOnTheScreen();
     void readingIsDrawnForTheChosenWeight_data();
     void readingIsDrawnForTheChosenWeight();
     void outputsCarryTheReadingOnlyWhenTicked_data();
@@ -425,6 +427,47 @@ void EvaluationPanelTest::clickPutsThePavementUnderThePointerInThePanel() {
     QTest::mouseClick(&w.window, Qt::LeftButton, {}, pixelOf(w.window, QPointF(3000, 1000)));
     QVERIFY(panel->isVisible());
     QCOMPARE(panel->firstBox()->text(), first);
+}
+
+void EvaluationPanelTest::panelOpensWhollyOnTheScreen_data() {
+    QTest::addColumn<bool>("flexible");
+    QTest::addColumn<int>("chartLeft");  // the chart window's left edge, pixels
+    QTest::newRow("flexible, chart at the left") << true << 0;
+    QTest::newRow("rigid, chart at the left") << false << 0;
+    QTest::newRow("rigid, chart at the right") << false << 10000;
+}
+
+void EvaluationPanelTest::panelOpensWhollyOnTheScreen() {
+    QFETCH(bool, flexible);
+    QFETCH(int, chartLeft);
+    DrawnChart chart(flexible ? ChartKind::Flexible : ChartKind::Rigid, kTwinTandem);
+    QVERIFY(QTest::qWaitForWindowExposed(&chart.window));
+    const QRect screen = chart.window.screen()->availableGeometry();
+    chart.window.move(
+        std::min(chartLeft, screen.right() + 1 - chart.window.frameGeometry().width()),
+        screen.top());
+    EvaluationPanel* panel = chart.clickPlot(0.3, 0.3);
+    QVERIFY(panel != nullptr);
+    QVERIFY(QTest::qWaitForWindowExposed(panel));
+    // All of its table, the rigid chart's five columns of thicknesses too.
+    QVERIFY2(screen.contains(panel->frameGeometry()),
+             qPrintable(QStringLiteral("panel %1,%2 %3 x %4 on a screen %5 x %6")
+                            .arg(panel->frameGeometry().left())
+                            .arg(panel->frameGeometry().top())
+                            .arg(panel->frameGeometry().width())
+                            .arg(panel->frameGeometry().height())
+                            .arg(screen.width())
+                            .arg(screen.height())));
+    QTableWidget* table = panel->table();
+    const int last = table->columnCount() - 1;
+    QVERIFY2(table->columnViewportPosition(last) + table->columnWidth(last) <=
+                 table->viewport()->width(),
+             qPrintable(QStringLiteral("the last column ends at %1 in a table %2 wide; the "
+                                       "panel is %3 wide, its size hint %4")
+                            .arg(table->columnViewportPosition(last) + table->columnWidth(last))
+                            .arg(table->viewport()->width())
+                            .arg(panel->width())
+                            .arg(panel->sizeHint().width())));
 }
 
 void EvaluationPanelTest::readingIsDrawnForTheChosenWeight_data() {
