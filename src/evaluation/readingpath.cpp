@@ -58,6 +58,13 @@ using Segment = std::pair<DevicePoint, DevicePoint>;
 // The part of an upright or level segment inside the plot, in the segment's
 // own direction; none when it lies wholly outside.
 std::optional<Segment> cut(const Plot& plot, DevicePoint a, DevicePoint b) {
+    // A leg of no length (the reading's S or K straight above its
+    // thickness) is a point, kept only on the plot.
+    if (a.x == b.x && a.y == b.y) {
+        const bool on =
+            a.x >= plot.left && a.x <= plot.right && a.y >= plot.top && a.y <= plot.bottom;
+        return on ? std::optional<Segment>(Segment{a, b}) : std::nullopt;
+    }
     const bool upright = a.x == b.x;
     const double at = upright ? a.x : a.y;
     const double lowEdge = upright ? plot.left : plot.top;
@@ -70,7 +77,7 @@ std::optional<Segment> cut(const Plot& plot, DevicePoint a, DevicePoint b) {
     const double end =
         std::clamp(to, upright ? plot.top : plot.left, upright ? plot.bottom : plot.right);
     // Both ends clamped to the same edge: the segment lies beyond it.
-    if (start == end && from != to) return std::nullopt;
+    if (start == end) return std::nullopt;
     if (upright) return Segment{{at, start}, {at, end}};
     return Segment{{start, at}, {end, at}};
 }
