@@ -271,7 +271,7 @@ void openchart(DrawingSurface& surface, Device device) {
     } else {
         surface.setmillimetres();
     }
-    surface.setdrawstyle(kSolid);
+    surface.setdrawstyle(PenStyle::Solid);
     surface.setdrawwidth(2);
 }
 

@@ -1,5 +1,6 @@
 #include "charts/drawingsurface.h"
 
+#include <stdexcept>
 #include <string>
 #include <utility>
 
@@ -19,100 +20,160 @@ void checkAllFinite(const char* where, Values... values) {
 
 }  // namespace
 
-SurfaceOp DrawingSurface::startOp(const char* name) const {
-    SurfaceOp op;
-    op.op = name;
-    op.beforeX = x_;
-    op.beforeY = y_;
-    return op;
+std::string_view opName(SurfaceOpKind kind) {
+    switch (kind) {
+        case SurfaceOpKind::MoveTo:
+            return "moveto";
+        case SurfaceOpKind::Line:
+            return "line";
+        case SurfaceOpKind::LineTo:
+            return "lineto";
+        case SurfaceOpKind::Box:
+            return "box";
+        case SurfaceOpKind::FillBox:
+            return "fillbox";
+        case SurfaceOpKind::Ellipse:
+            return "ellipse";
+        case SurfaceOpKind::PrintText:
+            return "printtext";
+        case SurfaceOpKind::PrintNumber:
+            return "printnumber";
+        case SurfaceOpKind::SetDrawWidth:
+            return "setdrawwidth";
+        case SurfaceOpKind::SetDrawStyle:
+            return "setdrawstyle";
+        case SurfaceOpKind::SetFontSize:
+            return "setfontsize";
+        case SurfaceOpKind::Reset:
+            return "reset";
+        case SurfaceOpKind::SetPersistent:
+            return "setpersistent";
+        case SurfaceOpKind::SetBackground:
+            return "setbackground";
+        case SurfaceOpKind::Show:
+            return "show";
+        case SurfaceOpKind::SetMillimetres:
+            return "setmillimetres";
+        case SurfaceOpKind::EndDoc:
+            return "enddoc";
+    }
+    throw std::logic_error("no surface operation " + std::to_string(static_cast<int>(kind)));
 }
 
-void DrawingSurface::finishOp(SurfaceOp& op) {
+void DrawingSurface::run(SurfaceOp op) {
+    op.beforeX = x_;
+    op.beforeY = y_;
+    switch (op.kind) {
+        case SurfaceOpKind::MoveTo:
+            x_ = op.x;
+            y_ = op.y;
+            break;
+        case SurfaceOpKind::Line:
+            setPenOf(op);
+            paintLine(op.x1, op.y1, op.x2, op.y2, op.colour);
+            x_ = op.x2;
+            y_ = op.y2;
+            break;
+        case SurfaceOpKind::LineTo:
+            setPenOf(op);
+            paintLine(x_, y_, op.x, op.y, op.colour);
+            x_ = op.x;
+            y_ = op.y;
+            break;
+        case SurfaceOpKind::Box:
+            setPenOf(op);
+            paintBox(op.x, op.y, op.w, op.h);
+            break;
+        case SurfaceOpKind::FillBox:
+            setPenOf(op);
+            paintFilledBox(op.x, op.y, op.w, op.h, op.colour);
+            break;
+        case SurfaceOpKind::Ellipse:
+            setPenOf(op);
+            paintEllipse(op.x, op.y, op.r, op.r * op.aspect);
+            break;
+        case SurfaceOpKind::PrintText:
+        case SurfaceOpKind::PrintNumber:
+            placeText(op.text, op.endline);
+            break;
+        case SurfaceOpKind::SetDrawWidth:
+            drawWidth_ = op.width;
+            setPenOf(op);
+            onPen(drawWidth_, drawStyle_);
+            break;
+        case SurfaceOpKind::SetDrawStyle:
+            drawStyle_ = op.style;
+            setPenOf(op);
+            onPen(drawWidth_, drawStyle_);
+            break;
+        case SurfaceOpKind::SetFontSize:
+            fontSize_ = op.size;
+            onFont(fontSize_);
+            break;
+        case SurfaceOpKind::Reset:
+            x_ = 0;
+            y_ = 0;
+            drawWidth_ = 1;
+            drawStyle_ = PenStyle::Solid;
+            fontSize_ = kInputFontPoints;
+            onReset();
+            break;
+        case SurfaceOpKind::SetPersistent:
+            onSetPersistent();
+            break;
+        case SurfaceOpKind::SetBackground:
+            onSetBackground(op.colour);
+            break;
+        case SurfaceOpKind::Show:
+            onShow();
+            break;
+        case SurfaceOpKind::SetMillimetres:
+            unitsPerTwip_ = 1 / kTwipsPerMillimetre;
+            onSetMillimetres();
+            break;
+        case SurfaceOpKind::EndDoc:
+            onEnddoc();
+            break;
+    }
     op.afterX = x_;
     op.afterY = y_;
     onOperation(op);
 }
 
-void DrawingSurface::penInto(SurfaceOp& op) const {
+void DrawingSurface::setPenOf(SurfaceOp& op) const {
     op.width = drawWidth_;
     op.style = drawStyle_;
 }
 
 void DrawingSurface::moveto(double x, double y) {
     checkAllFinite("moveto", x, y);
-    SurfaceOp op = startOp("moveto");
-    op.x = x;
-    op.y = y;
-    x_ = x;
-    y_ = y;
-    finishOp(op);
+    run({.kind = SurfaceOpKind::MoveTo, .x = x, .y = y});
 }
 
 void DrawingSurface::line(double x1, double y1, double x2, double y2, Colour colour) {
     checkAllFinite("line", x1, y1, x2, y2);
-    SurfaceOp op = startOp("line");
-    op.x1 = x1;
-    op.y1 = y1;
-    op.x2 = x2;
-    op.y2 = y2;
-    op.colour = colour;
-    penInto(op);
-    paintLine(x1, y1, x2, y2, colour);
-    x_ = x2;
-    y_ = y2;
-    finishOp(op);
+    run({.kind = SurfaceOpKind::Line, .x1 = x1, .y1 = y1, .x2 = x2, .y2 = y2, .colour = colour});
 }
 
 void DrawingSurface::lineto(double x, double y, Colour colour) {
     checkAllFinite("lineto", x, y);
-    SurfaceOp op = startOp("lineto");
-    op.x = x;
-    op.y = y;
-    op.colour = colour;
-    penInto(op);
-    paintLine(x_, y_, x, y, colour);
-    x_ = x;
-    y_ = y;
-    finishOp(op);
+    run({.kind = SurfaceOpKind::LineTo, .x = x, .y = y, .colour = colour});
 }
 
 void DrawingSurface::box(double x, double y, double w, double h) {
     checkAllFinite("box", x, y, w, h);
-    SurfaceOp op = startOp("box");
-    op.x = x;
-    op.y = y;
-    op.w = w;
-    op.h = h;
-    op.colour = kBlack;
-    penInto(op);
-    paintBox(x, y, w, h);
-    finishOp(op);
+    run({.kind = SurfaceOpKind::Box, .x = x, .y = y, .w = w, .h = h, .colour = kBlack});
 }
 
 void DrawingSurface::fillbox(double x, double y, double w, double h, Colour colour) {
     checkAllFinite("fillbox", x, y, w, h);
-    SurfaceOp op = startOp("fillbox");
-    op.x = x;
-    op.y = y;
-    op.w = w;
-    op.h = h;
-    op.colour = colour;
-    penInto(op);
-    paintFilledBox(x, y, w, h, colour);
-    finishOp(op);
+    run({.kind = SurfaceOpKind::FillBox, .x = x, .y = y, .w = w, .h = h, .colour = colour});
 }
 
 void DrawingSurface::ellipse(double x, double y, double r, double aspect) {
     checkAllFinite("ellipse", x, y, r, aspect);
-    const double ry = checkFinite(r * aspect, "ellipse");
-    SurfaceOp op = startOp("ellipse");
-    op.x = x;
-    op.y = y;
-    op.r = r;
-    op.aspect = aspect;
-    penInto(op);
-    paintEllipse(x, y, r, ry);
-    finishOp(op);
+    checkFinite(r * aspect, "ellipse");
+    run({.kind = SurfaceOpKind::Ellipse, .x = x, .y = y, .r = r, .aspect = aspect});
 }
 
 void DrawingSurface::placeText(std::string_view text, bool endline) {
@@ -132,48 +193,30 @@ void DrawingSurface::placeText(std::string_view text, bool endline) {
 }
 
 void DrawingSurface::printtext(std::string_view text, bool endline) {
-    SurfaceOp op = startOp("printtext");
-    op.text = std::string(text);
-    op.endline = endline;
-    placeText(text, endline);
-    finishOp(op);
+    run({.kind = SurfaceOpKind::PrintText, .text = std::string(text), .endline = endline});
 }
 
 void DrawingSurface::printnumber(double value, bool endline) {
     checkFinite(value, "printnumber");
     // Not negative (zero included) gets a leading space where the sign would be.
     std::string text = value >= 0 ? " " + plainDecimal(value) + " " : plainDecimal(value) + " ";
-    SurfaceOp op = startOp("printnumber");
-    op.value = value;
-    op.endline = endline;
-    placeText(text, endline);
-    op.text = std::move(text);
-    finishOp(op);
+    run({.kind = SurfaceOpKind::PrintNumber,
+         .text = std::move(text),
+         .value = value,
+         .endline = endline});
 }
 
 void DrawingSurface::setdrawwidth(int width) {
-    SurfaceOp op = startOp("setdrawwidth");
-    drawWidth_ = width;
-    penInto(op);
-    onPen(drawWidth_, drawStyle_);
-    finishOp(op);
+    run({.kind = SurfaceOpKind::SetDrawWidth, .width = width});
 }
 
-void DrawingSurface::setdrawstyle(int style) {
-    SurfaceOp op = startOp("setdrawstyle");
-    drawStyle_ = style;
-    penInto(op);
-    onPen(drawWidth_, drawStyle_);
-    finishOp(op);
+void DrawingSurface::setdrawstyle(PenStyle style) {
+    run({.kind = SurfaceOpKind::SetDrawStyle, .style = style});
 }
 
 void DrawingSurface::setfontsize(double points) {
     checkFinite(points, "setfontsize");
-    SurfaceOp op = startOp("setfontsize");
-    op.size = points;
-    fontSize_ = points;
-    onFont(fontSize_);
-    finishOp(op);
+    run({.kind = SurfaceOpKind::SetFontSize, .size = points});
 }
 
 double DrawingSurface::textwidth(std::string_view text) const {
@@ -185,46 +228,27 @@ double DrawingSurface::textheight(std::string_view text) const {
 }
 
 void DrawingSurface::reset() {
-    SurfaceOp op = startOp("reset");
-    x_ = 0;
-    y_ = 0;
-    drawWidth_ = 1;
-    drawStyle_ = kSolid;
-    fontSize_ = kInputFontPoints;
-    onReset();
-    finishOp(op);
+    run({.kind = SurfaceOpKind::Reset});
 }
 
 void DrawingSurface::setpersistent() {
-    SurfaceOp op = startOp("setpersistent");
-    onSetPersistent();
-    finishOp(op);
+    run({.kind = SurfaceOpKind::SetPersistent});
 }
 
 void DrawingSurface::setbackground(Colour colour) {
-    SurfaceOp op = startOp("setbackground");
-    op.colour = colour;
-    onSetBackground(colour);
-    finishOp(op);
+    run({.kind = SurfaceOpKind::SetBackground, .colour = colour});
 }
 
 void DrawingSurface::show() {
-    SurfaceOp op = startOp("show");
-    onShow();
-    finishOp(op);
+    run({.kind = SurfaceOpKind::Show});
 }
 
 void DrawingSurface::setmillimetres() {
-    SurfaceOp op = startOp("setmillimetres");
-    unitsPerTwip_ = 1 / kTwipsPerMillimetre;
-    onSetMillimetres();
-    finishOp(op);
+    run({.kind = SurfaceOpKind::SetMillimetres});
 }
 
 void DrawingSurface::enddoc() {
-    SurfaceOp op = startOp("enddoc");
-    onEnddoc();
-    finishOp(op);
+    run({.kind = SurfaceOpKind::EndDoc});
 }
 
 }  // namespace pavechart

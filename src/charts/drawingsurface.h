@@ -14,18 +14,41 @@ inline constexpr Colour kBlack = 0;
 inline constexpr Colour kGrey = 8421504;  // red, green, blue 128 each
 inline constexpr Colour kWhite = 16777215;
 
-// Pen styles.
-inline constexpr int kSolid = 0;
-inline constexpr int kDash = 1;
-inline constexpr int kDot = 2;
+// Pen styles; dashes and dots show at width 1 only. The numbers are the
+// styles' numbers in the display list.
+enum class PenStyle { Solid = 0, Dash = 1, Dot = 2 };
 
-// One operation as a surface ran it: its name ("moveto", "line", "lineto",
-// "box", "fillbox", "ellipse", "printtext", "printnumber", "setdrawwidth",
-// "setdrawstyle", "setfontsize", "reset", "setpersistent", "setbackground",
-// "show", "setmillimetres", "enddoc"), its arguments in device units, and the
-// state it ran under. Fields an operation has no use for keep their defaults.
+// The operations a surface runs, one for each public drawing or state
+// operation of DrawingSurface.
+enum class SurfaceOpKind {
+    MoveTo,
+    Line,
+    LineTo,
+    Box,
+    FillBox,
+    Ellipse,
+    PrintText,
+    PrintNumber,
+    SetDrawWidth,
+    SetDrawStyle,
+    SetFontSize,
+    Reset,
+    SetPersistent,
+    SetBackground,
+    Show,
+    SetMillimetres,
+    EndDoc,
+};
+
+// The operation's name as chart code calls it: "moveto", "line", ... "enddoc".
+// Throws std::logic_error for a value that is no operation.
+std::string_view opName(SurfaceOpKind kind);
+
+// One operation as a surface ran it: which one, its arguments in device units,
+// and the state it ran under. Fields an operation has no use for keep their
+// defaults.
 struct SurfaceOp {
-    std::string op;
+    SurfaceOpKind kind = SurfaceOpKind::MoveTo;
     double x = 0;  // moveto, lineto: the target; box, fillbox: corner; ellipse: centre
     double y = 0;
     double x1 = 0;  // line: from (x1, y1) to (x2, y2)
@@ -36,14 +59,14 @@ struct SurfaceOp {
     double h = 0;
     double r = 0;  // ellipse: horizontal semi-axis r, vertical r * aspect
     double aspect = 0;
-    Colour colour = kBlack;  // line, lineto, box, fillbox, setbackground
-    int width = 0;           // pen in force for line, lineto, box, fillbox, ellipse;
-    int style = 0;           //   the new setting for setdrawwidth, setdrawstyle
-    double size = 0;         // setfontsize, points
-    std::string text;        // printtext; printnumber: the text it printed
-    double value = 0;        // printnumber
-    bool endline = false;    // printtext, printnumber
-    double beforeX = 0;      // current position before and after the operation
+    Colour colour = kBlack;            // line, lineto, box, fillbox, setbackground
+    int width = 0;                     // pen in force for line, lineto, box, fillbox, ellipse;
+    PenStyle style = PenStyle::Solid;  //   the new setting for setdrawwidth, setdrawstyle
+    double size = 0;                   // setfontsize, points
+    std::string text{};                // printtext; printnumber: the text it printed
+    double value = 0;                  // printnumber
+    bool endline = false;              // printtext, printnumber
+    double beforeX = 0;                // current position before and after the operation
     double beforeY = 0;
     double afterX = 0;
     double afterY = 0;
@@ -70,7 +93,7 @@ public:
     double currentX() const { return x_; }
     double currentY() const { return y_; }
     int drawWidth() const { return drawWidth_; }
-    int drawStyle() const { return drawStyle_; }
+    PenStyle drawStyle() const { return drawStyle_; }
     double fontSize() const { return fontSize_; }
     // Device units per twip: 1 until setmillimetres, then 1 / kTwipsPerMillimetre.
     double unitsPerTwip() const { return unitsPerTwip_; }
@@ -89,7 +112,7 @@ public:
     // it is not negative and one trailing space.
     void printnumber(double value, bool endline);
     void setdrawwidth(int width);
-    void setdrawstyle(int style);
+    void setdrawstyle(PenStyle style);
     void setfontsize(double points);
     double textwidth(std::string_view text) const;
     double textheight(std::string_view text) const;
@@ -120,7 +143,7 @@ protected:
     // runs after every public drawing or state operation (not textwidth and
     // textheight) has taken effect, with the record of what it did.
     virtual void onOperation(const SurfaceOp& /*op*/) {}
-    virtual void onPen(int /*width*/, int /*style*/) {}
+    virtual void onPen(int /*width*/, PenStyle /*style*/) {}
     virtual void onFont(double /*points*/) {}
     virtual void onReset() {}
     virtual void onSetPersistent() {}
@@ -130,9 +153,12 @@ protected:
     virtual void onEnddoc() {}
 
 private:
-    SurfaceOp startOp(const char* name) const;
-    void finishOp(SurfaceOp& op);
-    void penInto(SurfaceOp& op) const;
+    // Runs `op` (its arguments filled in, finite): paints it, moves the
+    // position and changes the state as the operation does, completes the
+    // record with the pen and the positions, and hands it to onOperation.
+    void run(SurfaceOp op);
+    // Records the pen in force.
+    void setPenOf(SurfaceOp& op) const;
     // Paints text at the current position and moves past it (or to the next
     // line); the measurement runs before the paint so a failure paints nothing.
     void placeText(std::string_view text, bool endline);
@@ -141,7 +167,7 @@ private:
     double x_ = 0;
     double y_ = 0;
     int drawWidth_ = 1;
-    int drawStyle_ = kSolid;
+    PenStyle drawStyle_ = PenStyle::Solid;
     double fontSize_ = kInputFontPoints;
     double unitsPerTwip_ = 1;
 };

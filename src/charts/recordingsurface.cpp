@@ -2,18 +2,18 @@
 
 namespace pavechart {
 
-std::vector<std::string> RecordingSurface::names() const {
-    std::vector<std::string> result;
+std::vector<SurfaceOpKind> RecordingSurface::kinds() const {
+    std::vector<SurfaceOpKind> result;
     result.reserve(ops_.size());
     for (const SurfaceOp& op : ops_)
-        result.push_back(op.op);
+        result.push_back(op.kind);
     return result;
 }
 
-std::vector<SurfaceOp> RecordingSurface::opsNamed(std::string_view name) const {
+std::vector<SurfaceOp> RecordingSurface::opsOf(SurfaceOpKind kind) const {
     std::vector<SurfaceOp> result;
     for (const SurfaceOp& op : ops_) {
-        if (op.op == name) result.push_back(op);
+        if (op.kind == kind) result.push_back(op);
     }
     return result;
 }

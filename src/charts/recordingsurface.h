@@ -1,6 +1,5 @@
 #pragma once
 
-#include <string>
 #include <string_view>
 #include <vector>
 
@@ -10,7 +9,7 @@ namespace pavechart {
 
 // A surface that paints nothing and keeps the display list: every operation
 // in the order it ran, as SurfaceOp records in device units (see SurfaceOp for
-// the fields each operation fills). printnumber is one "printnumber" record
+// the fields each operation fills). printnumber is one PrintNumber record
 // holding the value and the text it printed. An operation that fails records
 // nothing.
 class RecordingSurface : public DrawingSurface {
@@ -23,10 +22,10 @@ public:
     }
 
     const std::vector<SurfaceOp>& ops() const { return ops_; }
-    // The operations' names, in order.
-    std::vector<std::string> names() const;
-    // The operations with this name, in order.
-    std::vector<SurfaceOp> opsNamed(std::string_view name) const;
+    // Which operations ran, in order.
+    std::vector<SurfaceOpKind> kinds() const;
+    // The operations of this kind, in order.
+    std::vector<SurfaceOp> opsOf(SurfaceOpKind kind) const;
     void clear() { ops_.clear(); }
 
 protected:

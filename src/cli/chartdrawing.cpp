@@ -50,7 +50,7 @@ QByteArray string(std::string_view text) {
 // Builds one {"op": ..., key: value, ...} line, keys in the order added.
 class OpLine {
 public:
-    explicit OpLine(const std::string& name) : line_("{\"op\": " + string(name)) {}
+    explicit OpLine(std::string_view name) : line_("{\"op\": " + string(name)) {}
 
     OpLine& real(const char* key, double value) { return raw(key, number(value, key)); }
     OpLine& whole(const char* key, long long value) { return raw(key, QByteArray::number(value)); }
@@ -103,38 +103,53 @@ const char* deviceName(Device device) {
 }
 
 QByteArray opJson(const SurfaceOp& op) {
-    OpLine line(op.op);
-    const std::string_view name = op.op;
-    if (name == "moveto") {
-        positions(line.real("x", op.x).real("y", op.y), op);
-    } else if (name == "line") {
-        line.real("x1", op.x1).real("y1", op.y1).real("x2", op.x2).real("y2", op.y2);
-        line.whole("colour", op.colour);
-    } else if (name == "lineto") {
-        positions(line.real("x", op.x).real("y", op.y).whole("colour", op.colour), op);
-    } else if (name == "box") {
-        line.real("x", op.x).real("y", op.y).real("w", op.w).real("h", op.h);
-    } else if (name == "fillbox") {
-        line.real("x", op.x).real("y", op.y).real("w", op.w).real("h", op.h);
-        line.whole("colour", op.colour);
-    } else if (name == "ellipse") {
-        line.real("x", op.x).real("y", op.y).real("r", op.r).real("aspect", op.aspect);
-    } else if (name == "printtext") {
-        positions(line.text("text", op.text).flag("endline", op.endline), op);
-    } else if (name == "printnumber") {
-        line.real("value", op.value).text("text", op.text).flag("endline", op.endline);
-        positions(line, op);
-    } else if (name == "setdrawwidth") {
-        line.whole("width", op.width);
-    } else if (name == "setdrawstyle") {
-        line.whole("style", op.style);
-    } else if (name == "setfontsize") {
-        line.real("size", op.size);
-    } else if (name == "setbackground") {
-        line.whole("colour", op.colour);
-    } else if (name != "reset" && name != "setpersistent" && name != "show" &&
-               name != "setmillimetres" && name != "enddoc") {
-        throw std::logic_error("display list: unknown operation " + op.op);
+    OpLine line(opName(op.kind));
+    switch (op.kind) {
+        case SurfaceOpKind::MoveTo:
+            positions(line.real("x", op.x).real("y", op.y), op);
+            break;
+        case SurfaceOpKind::Line:
+            line.real("x1", op.x1).real("y1", op.y1).real("x2", op.x2).real("y2", op.y2);
+            line.whole("colour", op.colour);
+            break;
+        case SurfaceOpKind::LineTo:
+            positions(line.real("x", op.x).real("y", op.y).whole("colour", op.colour), op);
+            break;
+        case SurfaceOpKind::Box:
+            line.real("x", op.x).real("y", op.y).real("w", op.w).real("h", op.h);
+            break;
+        case SurfaceOpKind::FillBox:
+            line.real("x", op.x).real("y", op.y).real("w", op.w).real("h", op.h);
+            line.whole("colour", op.colour);
+            break;
+        case SurfaceOpKind::Ellipse:
+            line.real("x", op.x).real("y", op.y).real("r", op.r).real("aspect", op.aspect);
+            break;
+        case SurfaceOpKind::PrintText:
+            positions(line.text("text", op.text).flag("endline", op.endline), op);
+            break;
+        case SurfaceOpKind::PrintNumber:
+            line.real("value", op.value).text("text", op.text).flag("endline", op.endline);
+            positions(line, op);
+            break;
+        case SurfaceOpKind::SetDrawWidth:
+            line.whole("width", op.width);
+            break;
+        case SurfaceOpKind::SetDrawStyle:
+            line.whole("style", static_cast<int>(op.style));
+            break;
+        case SurfaceOpKind::SetFontSize:
+            line.real("size", op.size);
+            break;
+        case SurfaceOpKind::SetBackground:
+            line.whole("colour", op.colour);
+            break;
+        case SurfaceOpKind::Reset:
+        case SurfaceOpKind::SetPersistent:
+        case SurfaceOpKind::Show:
+        case SurfaceOpKind::SetMillimetres:
+        case SurfaceOpKind::EndDoc:
+            break;
     }
     return line.done();
 }

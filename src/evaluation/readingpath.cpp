@@ -306,9 +306,9 @@ ReadingPath ChartReader::path(Device device, double first, double thickness, int
 void drawreading(DrawingSurface& surface, const ReadingPath& path) {
     if (path.lines.empty()) return;
     const int width = surface.drawWidth();
-    const int style = surface.drawStyle();
+    const PenStyle style = surface.drawStyle();
     surface.setdrawwidth(kReadingPenWidth);
-    surface.setdrawstyle(kSolid);
+    surface.setdrawstyle(PenStyle::Solid);
     for (const std::vector<DevicePoint>& line : path.lines) {
         surface.moveto(line.front().x, line.front().y);
         for (std::size_t i = 1; i < line.size(); ++i)

@@ -197,7 +197,7 @@ void ChartWindowTest::outputsDrawTheReadingOnlyWhenIncluded() {
         const auto overlay = window.outputOverlay(device);
         QVERIFY(overlay);
         overlay(surface);
-        const auto lines = surface.opsNamed("lineto");
+        const auto lines = surface.opsOf(pavechart::SurfaceOpKind::LineTo);
         QCOMPARE(lines.size(), std::size_t{3});
         const std::vector<DevicePoint>& path = device == Device::Screen
                                                    ? window.reading()->screen.lines[0]

@@ -38,12 +38,12 @@ TEST_P(ChartCatalogueDispatch, RunsTheSequenceOfTheKindAndDevice) {
     drawChart(surface, c.kind, c.device, aircraft, twin());
 
     std::vector<std::string> texts;
-    for (const SurfaceOp& op : surface.opsNamed("printtext"))
+    for (const SurfaceOp& op : surface.opsOf(SurfaceOpKind::PrintText))
         texts.push_back(op.text);
     EXPECT_NE(std::find(texts.begin(), texts.end(), c.englishTitle), texts.end());
-    EXPECT_EQ(surface.opsNamed("setmillimetres").size(), c.paper ? 1U : 0U);
-    EXPECT_EQ(surface.opsNamed("enddoc").size(), c.paper ? 1U : 0U);
-    EXPECT_EQ(surface.opsNamed("show").size(), c.paper ? 0U : 1U);
+    EXPECT_EQ(surface.opsOf(SurfaceOpKind::SetMillimetres).size(), c.paper ? 1U : 0U);
+    EXPECT_EQ(surface.opsOf(SurfaceOpKind::EndDoc).size(), c.paper ? 1U : 0U);
+    EXPECT_EQ(surface.opsOf(SurfaceOpKind::Show).size(), c.paper ? 0U : 1U);
     EXPECT_EQ(aircraft.AircraftName, "Twin");
 }
 

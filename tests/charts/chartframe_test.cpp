@@ -19,7 +19,7 @@ namespace {
 // input font's 8 points; paper texts are converted by 1440 / 2.54 / 10.
 constexpr double kMm = 1440 / 2.54 / 10;
 
-// An operation reduced to what a layout decides: its name, up to four numbers
+// An operation reduced to what a layout decides: its name in the display list, up to four numbers
 // and a text.
 struct Expected {
     Expected() = default;
@@ -46,16 +46,19 @@ std::ostream& operator<<(std::ostream& os, const Expected& e) {
 }
 
 Expected reduce(const SurfaceOp& o) {
-    if (o.op == "moveto" || o.op == "lineto") return {o.op, {o.x, o.y}};
-    if (o.op == "line") return {o.op, {o.x1, o.y1, o.x2, o.y2}};
-    if (o.op == "box" || o.op == "fillbox") return {o.op, {o.x, o.y, o.w, o.h}};
-    if (o.op == "ellipse") return {o.op, {o.x, o.y, o.r, o.aspect}};
-    if (o.op == "printtext") return {o.op, {}, o.text, o.endline};
-    if (o.op == "printnumber") return {o.op, {o.value}, o.text, o.endline};
-    if (o.op == "setdrawwidth") return {o.op, {static_cast<double>(o.width)}};
-    if (o.op == "setdrawstyle") return {o.op, {static_cast<double>(o.style)}};
-    if (o.op == "setfontsize") return {o.op, {o.size}};
-    return {o.op, {}};
+    const std::string name(opName(o.kind));
+    if (o.kind == SurfaceOpKind::MoveTo || o.kind == SurfaceOpKind::LineTo)
+        return {name, {o.x, o.y}};
+    if (o.kind == SurfaceOpKind::Line) return {name, {o.x1, o.y1, o.x2, o.y2}};
+    if (o.kind == SurfaceOpKind::Box || o.kind == SurfaceOpKind::FillBox)
+        return {name, {o.x, o.y, o.w, o.h}};
+    if (o.kind == SurfaceOpKind::Ellipse) return {name, {o.x, o.y, o.r, o.aspect}};
+    if (o.kind == SurfaceOpKind::PrintText) return {name, {}, o.text, o.endline};
+    if (o.kind == SurfaceOpKind::PrintNumber) return {name, {o.value}, o.text, o.endline};
+    if (o.kind == SurfaceOpKind::SetDrawWidth) return {name, {static_cast<double>(o.width)}};
+    if (o.kind == SurfaceOpKind::SetDrawStyle) return {name, {static_cast<double>(o.style)}};
+    if (o.kind == SurfaceOpKind::SetFontSize) return {name, {o.size}};
+    return {name, {}};
 }
 
 Expected M(double x, double y) {
@@ -268,7 +271,7 @@ TEST_P(ChartHeaderValues, AreFormattedWithOneAndTwoDecimals) {
     a.PctMainGear = GetParam().pct;
     a.TirePressure = GetParam().pressure;
     drawheader(surface, Device::Screen, ChartKind::Flexible, a);
-    const std::vector<SurfaceOp> texts = surface.opsNamed("printtext");
+    const std::vector<SurfaceOp> texts = surface.opsOf(SurfaceOpKind::PrintText);
     ASSERT_GE(texts.size(), 8U);
     EXPECT_EQ(texts[4].text, GetParam().pctText);
     EXPECT_EQ(texts[7].text, GetParam().pressureText);
@@ -288,7 +291,7 @@ TEST(ChartHeaderName, AnEmptyNameSitsOnTheCentre) {
         AircraftData a = aircraftWith(1, {{0, 0}});
         a.AircraftName.clear();
         drawheader(surface, device, ChartKind::Rigid, a);
-        const SurfaceOp move = surface.opsNamed("moveto")[2];
+        const SurfaceOp move = surface.opsOf(SurfaceOpKind::MoveTo)[2];
         EXPECT_EQ(move.x, device == Device::Screen ? 5100 : 145);
     }
 }
@@ -317,7 +320,7 @@ TEST_P(ChartHeaderLongName, IsShortenedInTheMiddleToFitItsCell) {
     AircraftData a = aircraftWith(1, {{0, 0}});
     a.AircraftName = c.typed;
     drawheader(surface, c.device, ChartKind::Flexible, a);
-    const SurfaceOp name = surface.opsNamed("printtext")[2];
+    const SurfaceOp name = surface.opsOf(SurfaceOpKind::PrintText)[2];
     EXPECT_EQ(name.text, c.shown);
 
     const bool screen = c.device == Device::Screen;
@@ -513,9 +516,9 @@ TEST(ChartFrameSequence, FrameHeaderAndGearPlanShareTheFontAndPen) {
     drawgeardiagram(surface, Device::Screen, aircraftWith(2, {{0, 0}, {1200, 0}}));
     // The gear plan's dimension line is drawn at width 1, its label in 6 points:
     // " 1200 " advances 6 characters of 45 twips.
-    const SurfaceOp dimension = surface.opsNamed("line").back();
+    const SurfaceOp dimension = surface.opsOf(SurfaceOpKind::Line).back();
     EXPECT_EQ(dimension.width, 1);
-    const SurfaceOp label = surface.opsNamed("printnumber").back();
+    const SurfaceOp label = surface.opsOf(SurfaceOpKind::PrintNumber).back();
     EXPECT_DOUBLE_EQ(label.afterX - label.beforeX, 6 * 45);
 }
 

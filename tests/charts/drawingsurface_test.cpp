@@ -27,7 +27,7 @@ struct Paint {
     double d = 0;
     std::string text;
     int width = 0;
-    int style = 0;
+    PenStyle style = PenStyle::Solid;
     double font = 0;
 };
 
@@ -219,7 +219,7 @@ TEST(DrawingSurfacePainting, HooksReceiveTheGeometryAndTheStateInForce) {
     FixedTextMetrics metrics;
     PaintLog surface(metrics);
     surface.setdrawwidth(2);
-    surface.setdrawstyle(kDot);
+    surface.setdrawstyle(PenStyle::Dot);
     surface.moveto(10, 20);
     surface.lineto(30, 40);
     surface.setdrawwidth(1);
@@ -234,7 +234,7 @@ TEST(DrawingSurfacePainting, HooksReceiveTheGeometryAndTheStateInForce) {
     EXPECT_EQ((std::vector<double>{line.a, line.b, line.c, line.d}),
               (std::vector<double>{10, 20, 30, 40}));
     EXPECT_EQ(line.width, 2);
-    EXPECT_EQ(line.style, kDot);
+    EXPECT_EQ(line.style, PenStyle::Dot);
     const Paint& ellipse = surface.paints[1];
     EXPECT_EQ((std::vector<double>{ellipse.a, ellipse.b, ellipse.c, ellipse.d}),
               (std::vector<double>{100, 200, 150, 75}));
@@ -265,11 +265,11 @@ TEST(DrawingSurfaceState, ResetRestoresPenAndFontButKeepsUnits) {
     PaintLog surface(metrics);
     surface.setmillimetres();
     surface.setdrawwidth(2);
-    surface.setdrawstyle(kDash);
+    surface.setdrawstyle(PenStyle::Dash);
     surface.setfontsize(12);
     surface.reset();
     EXPECT_EQ(surface.drawWidth(), 1);
-    EXPECT_EQ(surface.drawStyle(), kSolid);
+    EXPECT_EQ(surface.drawStyle(), PenStyle::Solid);
     EXPECT_EQ(surface.fontSize(), kInputFontPoints);
     EXPECT_DOUBLE_EQ(surface.unitsPerTwip(), 1 / kTwipsPerMillimetre);
 }

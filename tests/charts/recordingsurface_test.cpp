@@ -21,11 +21,11 @@ void runEveryOperation(DrawingSurface& s) {
     s.setdrawwidth(2);
     s.box(25, 20, 150, 50);
     s.setdrawwidth(1);
-    s.setdrawstyle(kDash);
+    s.setdrawstyle(PenStyle::Dash);
     s.line(25, 35, 175, 35, kGrey);
     s.moveto(30, 40);
     s.lineto(50, 60);
-    s.setdrawstyle(kSolid);
+    s.setdrawstyle(PenStyle::Solid);
     s.fillbox(1, 2, 3, 4, kWhite);
     s.ellipse(145, 50, 4, 0.5);
     s.setfontsize(12);
@@ -39,11 +39,15 @@ TEST(RecordingSurfaceList, RecordsEveryOperationOnceInOrder) {
     FixedTextMetrics metrics;
     RecordingSurface surface(metrics);
     runEveryOperation(surface);
-    EXPECT_EQ(surface.names(), (std::vector<std::string>{
-                                   "reset", "setpersistent", "setbackground", "setmillimetres",
-                                   "setdrawwidth", "box", "setdrawwidth", "setdrawstyle", "line",
-                                   "moveto", "lineto", "setdrawstyle", "fillbox", "ellipse",
-                                   "setfontsize", "printtext", "printnumber", "show", "enddoc"}));
+    // Each kind under its display-list name.
+    std::vector<std::string> names;
+    for (const SurfaceOpKind kind : surface.kinds())
+        names.emplace_back(opName(kind));
+    EXPECT_EQ(names, (std::vector<std::string>{
+                         "reset", "setpersistent", "setbackground", "setmillimetres",
+                         "setdrawwidth", "box", "setdrawwidth", "setdrawstyle", "line", "moveto",
+                         "lineto", "setdrawstyle", "fillbox", "ellipse", "setfontsize", "printtext",
+                         "printnumber", "show", "enddoc"}));
 }
 
 TEST(RecordingSurfaceList, RecordsArgumentsAndTheStateInForce) {
@@ -61,15 +65,15 @@ TEST(RecordingSurfaceList, RecordsArgumentsAndTheStateInForce) {
     EXPECT_EQ(box.width, 2);
     EXPECT_EQ(box.colour, kBlack);
 
-    EXPECT_EQ(ops[6].width, 1);      // setdrawwidth
-    EXPECT_EQ(ops[7].style, kDash);  // setdrawstyle
+    EXPECT_EQ(ops[6].width, 1);               // setdrawwidth
+    EXPECT_EQ(ops[7].style, PenStyle::Dash);  // setdrawstyle
 
     const SurfaceOp& line = ops[8];
     EXPECT_EQ((std::vector<double>{line.x1, line.y1, line.x2, line.y2}),
               (std::vector<double>{25, 35, 175, 35}));
     EXPECT_EQ(line.colour, kGrey);
     EXPECT_EQ(line.width, 1);
-    EXPECT_EQ(line.style, kDash);
+    EXPECT_EQ(line.style, PenStyle::Dash);
 
     const SurfaceOp& moveto = ops[9];
     EXPECT_EQ((std::vector<double>{moveto.beforeX, moveto.beforeY, moveto.afterX, moveto.afterY}),
@@ -79,11 +83,11 @@ TEST(RecordingSurfaceList, RecordsArgumentsAndTheStateInForce) {
     EXPECT_EQ((std::vector<double>{lineto.x, lineto.y}), (std::vector<double>{50, 60}));
     EXPECT_EQ((std::vector<double>{lineto.beforeX, lineto.beforeY, lineto.afterX, lineto.afterY}),
               (std::vector<double>{30, 40, 50, 60}));
-    EXPECT_EQ(lineto.style, kDash);
+    EXPECT_EQ(lineto.style, PenStyle::Dash);
 
     const SurfaceOp& fillbox = ops[12];
     EXPECT_EQ(fillbox.colour, kWhite);
-    EXPECT_EQ(fillbox.style, kSolid);
+    EXPECT_EQ(fillbox.style, PenStyle::Solid);
 
     const SurfaceOp& ellipse = ops[13];
     EXPECT_EQ((std::vector<double>{ellipse.x, ellipse.y, ellipse.r, ellipse.aspect}),
@@ -114,20 +118,20 @@ TEST(RecordingSurfaceList, AFailedOperationLeavesTheListAsItWas) {
     RecordingSurface surface(metrics);
     surface.moveto(1, 2);
     EXPECT_THROW(surface.line(0, 0, std::numeric_limits<double>::infinity(), 0), RunTimeFailure);
-    EXPECT_EQ(surface.names(), (std::vector<std::string>{"moveto"}));
+    EXPECT_EQ(surface.kinds(), std::vector<SurfaceOpKind>{SurfaceOpKind::MoveTo});
 }
 
-TEST(RecordingSurfaceList, SelectsOperationsByName) {
+TEST(RecordingSurfaceList, SelectsOperationsByKind) {
     FixedTextMetrics metrics;
     RecordingSurface surface(metrics);
     runEveryOperation(surface);
-    const std::vector<SurfaceOp> widths = surface.opsNamed("setdrawwidth");
+    const std::vector<SurfaceOp> widths = surface.opsOf(SurfaceOpKind::SetDrawWidth);
     ASSERT_EQ(widths.size(), 2U);
     EXPECT_EQ(widths[0].width, 2);
     EXPECT_EQ(widths[1].width, 1);
-    EXPECT_TRUE(surface.opsNamed("nothing").empty());
     surface.clear();
     EXPECT_TRUE(surface.ops().empty());
+    EXPECT_TRUE(surface.opsOf(SurfaceOpKind::SetDrawWidth).empty());
 }
 
 }  // namespace

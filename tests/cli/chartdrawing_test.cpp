@@ -13,6 +13,7 @@
 #include <ostream>
 #include <stdexcept>
 #include <string>
+#include <string_view>
 
 #include "aircraft/aircraftdata.h"
 #include "aircraft/aircrafttexts.h"
@@ -29,9 +30,18 @@ QJsonObject parsedLine(const QByteArray& line) {
     return doc.object();
 }
 
+// The operation chart code calls `name`.
+SurfaceOpKind kindNamed(std::string_view name) {
+    for (int k = 0; k <= static_cast<int>(SurfaceOpKind::EndDoc); ++k) {
+        const auto kind = static_cast<SurfaceOpKind>(k);
+        if (opName(kind) == name) return kind;
+    }
+    throw std::invalid_argument("no operation " + std::string(name));
+}
+
 SurfaceOp opNamed(const char* name) {
     SurfaceOp op;
-    op.op = name;
+    op.kind = kindNamed(name);
     // Every field set, so that a field an operation does not take would show.
     op.x = 1.5;
     op.y = -2.25;
@@ -45,7 +55,7 @@ SurfaceOp opNamed(const char* name) {
     op.aspect = 0.5;
     op.colour = kGrey;
     op.width = 2;
-    op.style = kDot;
+    op.style = PenStyle::Dot;
     op.size = 6;
     op.text = " 1.50 ";
     op.value = 1.5;
@@ -112,7 +122,7 @@ TEST(OpLine, RealsKeepEveryBitOfTheirDouble) {
     for (const double v : {0.1, 1.0 / 3, 5175.0 / 16, -1e-300, 4.9406564584124654e-324,
                            std::numeric_limits<double>::max()}) {
         SurfaceOp op;
-        op.op = "setfontsize";
+        op.kind = SurfaceOpKind::SetFontSize;
         op.size = v;
         EXPECT_EQ(parsedLine(opJson(op)).value("size").toDouble(), v) << v;
     }
@@ -132,7 +142,7 @@ class OpTexts : public ::testing::TestWithParam<TextCase> {};
 
 TEST_P(OpTexts, ReadBackAsTheTextDrawn) {
     SurfaceOp op;
-    op.op = "printtext";
+    op.kind = SurfaceOpKind::PrintText;
     op.text = GetParam().recorded;
     const QByteArray line = opJson(op);
     EXPECT_FALSE(line.contains('\n'));
@@ -180,7 +190,7 @@ void PrintTo(const BadOp& row, std::ostream* os) {
 
 SurfaceOp withField(const char* name, double SurfaceOp::*field, double value) {
     SurfaceOp op;
-    op.op = name;
+    op.kind = kindNamed(name);
     op.*field = value;
     return op;
 }
@@ -207,7 +217,7 @@ INSTANTIATE_TEST_SUITE_P(
 
 TEST(OpLine, AnUnknownOperationIsAFaultOfTheProgram) {
     SurfaceOp op;
-    op.op = "circle";
+    op.kind = static_cast<SurfaceOpKind>(17);
     EXPECT_THROW(opJson(op), std::logic_error);
 }
 

@@ -75,7 +75,8 @@ std::optional<double> tracedXAt(const std::vector<SurfaceOp>& ops, double y) {
     for (std::size_t i = 0; i < ops.size(); ++i) {
         const double y0 = ops[i].beforeY;
         const double y1 = ops[i].y;
-        if (ops[i].op != "lineto" || y < std::min(y0, y1) || y > std::max(y0, y1)) continue;
+        if (ops[i].kind != SurfaceOpKind::LineTo || y < std::min(y0, y1) || y > std::max(y0, y1))
+            continue;
         if (y1 == y0) return ops[i].x;
         return ops[i].beforeX + (ops[i].x - ops[i].beforeX) * (y - y0) / (y1 - y0);
     }
@@ -122,8 +123,9 @@ TEST(FlexReadingPath, TurnsOnTheWeightLineAndLandsOnTheExactRatio) {
                         EXPECT_EQ(p[3].y, d.T + d.H);
                         // The turn lies on the drawn weight line, to a trace step.
                         const double onLine =
-                            level == 1 ? d.L + d.W + d.T - p[2].y
-                                       : tracedXAt(line.opsNamed("lineto"), p[2].y).value();
+                            level == 1
+                                ? d.L + d.W + d.T - p[2].y
+                                : tracedXAt(line.opsOf(SurfaceOpKind::LineTo), p[2].y).value();
                         EXPECT_NEAR(p[2].x, onLine, 2 * d.delta);
                         // The pavement lies on the drawn curve of its ratio:
                         // the curve's S at that height is the entered S, to
@@ -163,7 +165,7 @@ TEST(RigidReadingPath, TurnsOnTheWeightLineAndLandsOnTheExactStrength) {
             RecordingSurface lines(metrics);
             RigidLabelAnchors anchors;
             drawweightlines(lines, chart, f, aircraft, anchors);
-            const std::vector<SurfaceOp> drawn = lines.opsNamed("line");
+            const std::vector<SurfaceOp> drawn = lines.opsOf(SurfaceOpKind::Line);
             int checked = 0;
             for (int level = 1; level <= kLevelCount; ++level) {
                 if (level > 1 && !weightlevelshown(aircraft, level)) continue;
@@ -338,25 +340,25 @@ TEST(DrawReading, DrawsItsLinesInItsPenAndRestoresThePen) {
     const FixedTextMetrics metrics;
     RecordingSurface surface(metrics);
     surface.setdrawwidth(1);
-    surface.setdrawstyle(kDot);
+    surface.setdrawstyle(PenStyle::Dot);
     ReadingPath path;
     path.lines = {{{10, 0}, {10, 50}, {60, 50}, {60, 100}}, {{80, 20}, {80, 100}}};
     drawreading(surface, path);
     const std::vector<SurfaceOp>& ops = surface.ops();
-    const std::vector<std::string> expected{"setdrawwidth", "setdrawstyle", "setdrawwidth",
-                                            "setdrawstyle", "moveto",       "lineto",
-                                            "lineto",       "lineto",       "moveto",
-                                            "lineto",       "setdrawstyle", "setdrawwidth"};
-    EXPECT_EQ(surface.names(), expected);
-    for (const SurfaceOp& op : surface.opsNamed("lineto")) {
+    using enum SurfaceOpKind;
+    const std::vector<SurfaceOpKind> expected{
+        SetDrawWidth, SetDrawStyle, SetDrawWidth, SetDrawStyle, MoveTo,       LineTo,
+        LineTo,       LineTo,       MoveTo,       LineTo,       SetDrawStyle, SetDrawWidth};
+    EXPECT_EQ(surface.kinds(), expected);
+    for (const SurfaceOp& op : surface.opsOf(SurfaceOpKind::LineTo)) {
         EXPECT_EQ(op.colour, kReadingColour);
         EXPECT_EQ(op.width, kReadingPenWidth);
-        EXPECT_EQ(op.style, kSolid);
+        EXPECT_EQ(op.style, PenStyle::Solid);
     }
     EXPECT_EQ(ops[8].x, 80);
     EXPECT_EQ(ops[9].y, 100);
     EXPECT_EQ(surface.drawWidth(), 1);
-    EXPECT_EQ(surface.drawStyle(), kDot);
+    EXPECT_EQ(surface.drawStyle(), PenStyle::Dot);
 
     RecordingSurface untouched(metrics);
     drawreading(untouched, ReadingPath{});

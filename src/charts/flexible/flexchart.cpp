@@ -114,7 +114,7 @@ void flexchart(DrawingSurface& surface, Device device, AircraftData& aircraft,
     if (layout.showAfterAxes) surface.show();
 
     surface.setdrawwidth(1);
-    surface.setdrawstyle(kSolid);
+    surface.setdrawstyle(PenStyle::Solid);
     drawflexgrid(surface, layout.plot, grid);
 
     if (layout.tickFontSize) surface.setfontsize(*layout.tickFontSize);
@@ -127,7 +127,7 @@ void flexchart(DrawingSurface& surface, Device device, AircraftData& aircraft,
     keeplevelonesamples(chart);
     drawflexplot(surface, chart, aircraft, layout.plot, layout.curveWidth, layout.pathStyle);
 
-    surface.setdrawstyle(kSolid);
+    surface.setdrawstyle(PenStyle::Solid);
     surface.setdrawwidth(1);
     const FlexRatioLabels ratios = flexratiolabels(chart, layout.plot);
     drawratiolabels(surface, layout, ratios);

@@ -39,7 +39,7 @@ struct FlexLayout {
     FlexTickRow strengthTicks;           // S values above the plot
     FlexTickRow thicknessTicks;          // t values below it
     int curveWidth;                      // overload curves, diagonal, weight lines
-    int pathStyle;                       // example reading path
+    PenStyle pathStyle;                  // example reading path
 
     FlexLabelBox ratioBox;
     double ratioTitleRise;  // "Overload Ratio" this many text heights above the row
@@ -66,7 +66,7 @@ inline constexpr FlexLayout kFlexWindowLayout{
     .strengthTicks = {.y = kFlexScreen.T - 250, .startX = 750},
     .thicknessTicks = {.y = kFlexScreen.T + kFlexScreen.H + 50, .startX = 680},
     .curveWidth = 1,
-    .pathStyle = kDot,
+    .pathStyle = PenStyle::Dot,
     .ratioBox = {.shift = 30, .width = 375, .height = 210},
     .ratioTitleRise = 2,
     .ratioTitleShift = 0,
@@ -89,7 +89,7 @@ inline constexpr FlexLayout kFlexPageLayout{
     .strengthTicks = {.y = 85, .startX = std::nullopt},
     .thicknessTicks = {.y = 240, .startX = std::nullopt},
     .curveWidth = 2,
-    .pathStyle = kDash,
+    .pathStyle = PenStyle::Dash,
     .ratioBox = {.shift = 0, .width = 10, .height = 5},
     .ratioTitleRise = 1,
     .ratioTitleShift = 1,

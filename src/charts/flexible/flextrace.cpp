@@ -102,7 +102,7 @@ void drawexamplepath(DrawingSurface& surface, const FlexChartData& chart,
 }
 
 void drawflexplot(DrawingSurface& surface, const FlexChartData& chart, const AircraftData& aircraft,
-                  const FlexDevice& device, int curveWidth, int pathStyle) {
+                  const FlexDevice& device, int curveWidth, PenStyle pathStyle) {
     for (const double r : kOverloadRatios) {
         surface.setdrawwidth(curveWidth);
         traceoverloadcurve(surface, chart, device, r);

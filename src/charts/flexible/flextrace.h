@@ -80,6 +80,6 @@ void drawexamplepath(DrawingSurface& surface, const FlexChartData& chart, const 
 // samples (keeplevelonesamples). Throws RunTimeFailure where any of those
 // steps does.
 void drawflexplot(DrawingSurface& surface, const FlexChartData& chart, const AircraftData& aircraft,
-                  const FlexDevice& device, int curveWidth, int pathStyle);
+                  const FlexDevice& device, int curveWidth, PenStyle pathStyle);
 
 }  // namespace pavechart

@@ -45,9 +45,9 @@ protected:
     // Drops the held polyline unstroked.
     void discardPending() { pending_.clear(); }
 
-    // Device mode: a pen of `width` device pixels and `style` (kSolid, kDash,
-    // kDot), with its width in twips. Dash patterns are in pen widths.
-    virtual QPen devicePen(int width, int style) const = 0;
+    // Device mode: a pen of `width` device pixels and `style`, with its width
+    // in twips. Dash patterns are in pen widths.
+    virtual QPen devicePen(int width, PenStyle style) const = 0;
 
     void paintLine(double x1, double y1, double x2, double y2, Colour colour) override;
     void paintBox(double x, double y, double w, double h) override;
@@ -70,7 +70,7 @@ private:
     QPolygonF pending_;
     Colour pendingColour_ = kBlack;
     int pendingWidth_ = 0;
-    int pendingStyle_ = 0;
+    PenStyle pendingStyle_ = PenStyle::Solid;
     QPen pendingPen_;
 };
 

@@ -37,14 +37,14 @@ const QPicture& PaperSurface::page() const {
     return page_;
 }
 
-QPen PaperSurface::devicePen(int width, int style) const {
+QPen PaperSurface::devicePen(int width, PenStyle style) const {
     QPen pen;
     pen.setWidthF(paperPenMillimetres(width) * kTwipsPerMillimetre);
     pen.setJoinStyle(Qt::RoundJoin);
-    if (width <= 1 && style == kDash) {
+    if (width <= 1 && style == PenStyle::Dash) {
         pen.setDashPattern(QList<qreal>{10, 5});  // 2 mm on, 1 mm off at 0.2 mm
         pen.setCapStyle(Qt::FlatCap);
-    } else if (width <= 1 && style == kDot) {
+    } else if (width <= 1 && style == PenStyle::Dot) {
         pen.setDashPattern(QList<qreal>{1, 3});  // 0.2 mm dots, 0.8 mm apart
         pen.setCapStyle(Qt::FlatCap);
     } else {

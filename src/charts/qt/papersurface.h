@@ -56,7 +56,7 @@ public:
     QRectF sheet() const { return sheet_; }
 
 protected:
-    QPen devicePen(int width, int style) const override;
+    QPen devicePen(int width, PenStyle style) const override;
     void onEnddoc() override;
 
 private:

@@ -54,16 +54,16 @@ void WindowSurface::replay(QPainter& painter, const QRectF& target) {
     painter.restore();
 }
 
-QPen WindowSurface::devicePen(int width, int style) const {
+QPen WindowSurface::devicePen(int width, PenStyle style) const {
     const int pixels = width < 1 ? 1 : width;
     QPen pen;
     pen.setWidthF(pixels * kTwipsPerWindowPixel);
     pen.setJoinStyle(Qt::RoundJoin);
     // Dashes and dots exist only for the thinnest pen; wider pens are solid.
-    if (pixels == 1 && style == kDash) {
+    if (pixels == 1 && style == PenStyle::Dash) {
         pen.setDashPattern(QList<qreal>{6, 3});
         pen.setCapStyle(Qt::FlatCap);
-    } else if (pixels == 1 && style == kDot) {
+    } else if (pixels == 1 && style == PenStyle::Dot) {
         pen.setDashPattern(QList<qreal>{1, 2});
         pen.setCapStyle(Qt::FlatCap);
     } else {

@@ -54,7 +54,7 @@ public:
     void replay(QPainter& painter, const QRectF& target);
 
 protected:
-    QPen devicePen(int width, int style) const override;
+    QPen devicePen(int width, PenStyle style) const override;
     void onReset() override;
     void onSetBackground(Colour colour) override;
     void onShow() override;

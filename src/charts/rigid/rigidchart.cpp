@@ -127,7 +127,7 @@ void rigidchart(DrawingSurface& surface, Device device, AircraftData& aircraft,
     drawscalelabels(surface, layout, data);
 
     surface.setdrawwidth(layout.curveWidth);
-    surface.setdrawstyle(kSolid);
+    surface.setdrawstyle(PenStyle::Solid);
     drawstrengthcurves(surface, data, frame);
 
     RigidLabelAnchors anchors;
@@ -140,7 +140,7 @@ void rigidchart(DrawingSurface& surface, Device device, AircraftData& aircraft,
     drawexamplepath(surface, data, frame);
 
     if (layout.solidPenBeforeWeightLabels) {
-        surface.setdrawstyle(kSolid);
+        surface.setdrawstyle(PenStyle::Solid);
         surface.setdrawwidth(1);
     }
     // Four-digit weights get their own font size and boxes.
@@ -153,7 +153,7 @@ void rigidchart(DrawingSurface& surface, Device device, AircraftData& aircraft,
     drawweighttitle(surface, layout, anchors);
 
     ratiolabely(data, frame, anchors);
-    surface.setdrawstyle(kSolid);
+    surface.setdrawstyle(PenStyle::Solid);
     surface.setdrawwidth(1);
     drawratiolabels(surface, layout, anchors);
 

@@ -40,8 +40,8 @@ struct RigidLayout {
     const char* scalePattern;  // scale values: "###" on the window, "##0" on the page
     double topScaleY;
     double bottomScaleY;
-    int curveWidth;  // strength curves, diagonal, weight lines
-    int pathStyle;   // example reading path
+    int curveWidth;      // strength curves, diagonal, weight lines
+    PenStyle pathStyle;  // example reading path
     // The page makes the pen solid again before the weight labels; the window
     // keeps the example path's dotted pen for their boxes' outlines.
     bool solidPenBeforeWeightLabels;
@@ -71,7 +71,7 @@ inline constexpr RigidLayout kRigidWindowLayout{
     .topScaleY = 2510,
     .bottomScaleY = 7985,
     .curveWidth = 1,
-    .pathStyle = kDot,
+    .pathStyle = PenStyle::Dot,
     .solidPenBeforeWeightLabels = false,
     .heavyWeightFontSize = 7,
     .weightBox = {.back = 300, .top = 3066, .width = 550, .height = 250},
@@ -97,7 +97,7 @@ inline constexpr RigidLayout kRigidPageLayout{
     .topScaleY = 85,
     .bottomScaleY = 240,
     .curveWidth = 2,
-    .pathStyle = kDash,
+    .pathStyle = PenStyle::Dash,
     .solidPenBeforeWeightLabels = true,
     .heavyWeightFontSize = 10,
     .weightBox = {.back = 6, .top = 98, .width = 10, .height = 6.5},

@@ -93,8 +93,8 @@ std::size_t find(const Ops& ops, std::size_t from, const Predicate& is) {
     return ops.size();
 }
 
-Predicate named(const char* name) {
-    return [name](const SurfaceOp& op) { return op.op == name; };
+Predicate isA(SurfaceOpKind kind) {
+    return [kind](const SurfaceOp& op) { return op.kind == kind; };
 }
 
 // The device values the two layouts differ in.
@@ -104,12 +104,14 @@ struct Layout {
     double L, T, W, H;
     double sTickRow, tTickRow;
     int curveWidth;
-    int exampleStyle;
+    PenStyle exampleStyle;
     double unit;  // device units per twip of measured text
 };
 
-constexpr Layout kScreen{"Screen", Which::Screen, 840, 2760, 5175, 5175, 2510, 7985, 1, kDot, 1};
-constexpr Layout kPaper{"Paper", Which::Paper, 25, 90, 150, 150, 85, 240, 2, kDash, 1 / kMm};
+constexpr Layout kScreen{"Screen", Which::Screen, 840, 2760,          5175, 5175,
+                         2510,     7985,          1,   PenStyle::Dot, 1};
+constexpr Layout kPaper{"Paper", Which::Paper,   25,     90, 150, 150, 85, 240,
+                        2,       PenStyle::Dash, 1 / kMm};
 
 // Where the parts of a drawn chart start.
 struct Milestones {
@@ -121,13 +123,14 @@ struct Milestones {
 Milestones milestones(const Layout& d, const Ops& ops) {
     Milestones m;
     m.diagonal = find(ops, 0, [&](const SurfaceOp& op) {
-        return op.op == "moveto" && op.x == d.L + d.W && op.y == d.T;
+        return op.kind == SurfaceOpKind::MoveTo && op.x == d.L + d.W && op.y == d.T;
     });
     m.example = find(ops, m.diagonal, [&](const SurfaceOp& op) {
-        return op.op == "setdrawstyle" && op.style == d.exampleStyle;
+        return op.kind == SurfaceOpKind::SetDrawStyle && op.style == d.exampleStyle;
     });
-    m.labels = find(ops, m.example,
-                    [](const SurfaceOp& op) { return op.op == "fillbox" && op.colour == kWhite; });
+    m.labels = find(ops, m.example, [](const SurfaceOp& op) {
+        return op.kind == SurfaceOpKind::FillBox && op.colour == kWhite;
+    });
     return m;
 }
 
@@ -142,14 +145,15 @@ TEST_P(FlexChartOrder, RunsTheStepsOfTheCommandInTurn) {
     const Ops& ops = drawn.ops;
     const bool screen = d.which == Which::Screen;
 
-    const std::vector<std::string> preamble =
-        screen ? std::vector<std::string>{"setpersistent", "setbackground", "setdrawstyle",
-                                          "setdrawwidth"}
-               : std::vector<std::string>{"setmillimetres", "setdrawstyle", "setdrawwidth"};
+    using enum SurfaceOpKind;
+    const std::vector<SurfaceOpKind> preamble =
+        screen
+            ? std::vector<SurfaceOpKind>{SetPersistent, SetBackground, SetDrawStyle, SetDrawWidth}
+            : std::vector<SurfaceOpKind>{SetMillimetres, SetDrawStyle, SetDrawWidth};
     ASSERT_GT(ops.size(), preamble.size());
     for (std::size_t i = 0; i < preamble.size(); ++i)
-        EXPECT_EQ(ops[i].op, preamble[i]) << i;
-    EXPECT_EQ(ops[preamble.size() - 2].style, kSolid);
+        EXPECT_EQ(ops[i].kind, preamble[i]) << i;
+    EXPECT_EQ(ops[preamble.size() - 2].style, PenStyle::Solid);
     EXPECT_EQ(ops[preamble.size() - 1].width, 2);
     if (screen) {
         EXPECT_EQ(ops[1].colour, kWhite);
@@ -157,12 +161,15 @@ TEST_P(FlexChartOrder, RunsTheStepsOfTheCommandInTurn) {
 
     const Milestones m = milestones(d, ops);
     const std::vector<std::pair<const char*, Predicate>> steps = {
-        {"frame", named("box")},
-        {"gear plan", named("ellipse")},
-        {"window shown", screen ? named("show") : Predicate([](const SurfaceOp&) { return true; })},
-        {"grid", [](const SurfaceOp& op) { return op.op == "line" && op.colour == kGrey; }},
-        {"tick values", [](const SurfaceOp& op) { return op.op == "printtext" && !op.endline; }},
-        {"curves", named("lineto")},
+        {"frame", isA(SurfaceOpKind::Box)},
+        {"gear plan", isA(SurfaceOpKind::Ellipse)},
+        {"window shown",
+         screen ? isA(SurfaceOpKind::Show) : Predicate([](const SurfaceOp&) { return true; })},
+        {"grid",
+         [](const SurfaceOp& op) { return op.kind == SurfaceOpKind::Line && op.colour == kGrey; }},
+        {"tick values",
+         [](const SurfaceOp& op) { return op.kind == SurfaceOpKind::PrintText && !op.endline; }},
+        {"curves", isA(SurfaceOpKind::LineTo)},
     };
     std::size_t at = 0;
     for (const auto& [what, is] : steps) {
@@ -177,22 +184,22 @@ TEST_P(FlexChartOrder, RunsTheStepsOfTheCommandInTurn) {
 
     // Nothing but labels after the first label; the title is the last text.
     const std::size_t title = find(ops, m.labels, [](const SurfaceOp& op) {
-        return op.op == "printtext" && op.text == "Operating Weight (kN)";
+        return op.kind == SurfaceOpKind::PrintText && op.text == "Operating Weight (kN)";
     });
     ASSERT_LT(title, ops.size());
     if (screen) {
         EXPECT_EQ(title, ops.size() - 1);
-        EXPECT_EQ(find(ops, 0, named("enddoc")), ops.size());
-        EXPECT_EQ(find(ops, 0, named("setmillimetres")), ops.size());
+        EXPECT_EQ(find(ops, 0, isA(SurfaceOpKind::EndDoc)), ops.size());
+        EXPECT_EQ(find(ops, 0, isA(SurfaceOpKind::SetMillimetres)), ops.size());
     } else {
         EXPECT_EQ(title, ops.size() - 2);
-        EXPECT_EQ(ops.back().op, "enddoc");
-        EXPECT_EQ(find(ops, 0, named("show")), ops.size());
-        EXPECT_EQ(find(ops, 0, named("setpersistent")), ops.size());
+        EXPECT_EQ(ops.back().kind, SurfaceOpKind::EndDoc);
+        EXPECT_EQ(find(ops, 0, isA(SurfaceOpKind::Show)), ops.size());
+        EXPECT_EQ(find(ops, 0, isA(SurfaceOpKind::SetPersistent)), ops.size());
     }
-    EXPECT_EQ(ops[m.labels - 2].op, "setdrawstyle");
-    EXPECT_EQ(ops[m.labels - 2].style, kSolid);
-    EXPECT_EQ(ops[m.labels - 1].op, "setdrawwidth");
+    EXPECT_EQ(ops[m.labels - 2].kind, SurfaceOpKind::SetDrawStyle);
+    EXPECT_EQ(ops[m.labels - 2].style, PenStyle::Solid);
+    EXPECT_EQ(ops[m.labels - 1].kind, SurfaceOpKind::SetDrawWidth);
     EXPECT_EQ(ops[m.labels - 1].width, 1);
 }
 
@@ -201,27 +208,27 @@ INSTANTIATE_TEST_SUITE_P(Devices, FlexChartOrder, ::testing::Values(kScreen, kPa
 
 TEST(FlexChartScreenOrder, TheScreenIsShownAfterTheFrameAndBeforeAnyPlotContent) {
     const Ops ops = draw(Which::Screen, dualWheel()).ops;
-    const std::size_t show = find(ops, 0, named("show"));
+    const std::size_t show = find(ops, 0, isA(SurfaceOpKind::Show));
     ASSERT_LT(show, ops.size());
-    EXPECT_LT(find(ops, 0, named("ellipse")), show);
+    EXPECT_LT(find(ops, 0, isA(SurfaceOpKind::Ellipse)), show);
     // The grid's pen comes right after it.
     ASSERT_LT(show + 2, ops.size());
-    EXPECT_EQ(ops[show + 1].op, "setdrawwidth");
+    EXPECT_EQ(ops[show + 1].kind, SurfaceOpKind::SetDrawWidth);
     EXPECT_EQ(ops[show + 1].width, 1);
-    EXPECT_EQ(ops[show + 2].op, "setdrawstyle");
-    EXPECT_EQ(ops[show + 2].style, kSolid);
-    EXPECT_EQ(ops[show + 3].op, "line");
+    EXPECT_EQ(ops[show + 2].kind, SurfaceOpKind::SetDrawStyle);
+    EXPECT_EQ(ops[show + 2].style, PenStyle::Solid);
+    EXPECT_EQ(ops[show + 3].kind, SurfaceOpKind::Line);
     EXPECT_EQ(ops[show + 3].colour, kGrey);
 }
 
 TEST(FlexChartPaperOrder, PaperSetsPenWidthOneAgainBeforeTheHeader) {
     const Ops ops = draw(Which::Paper, dualWheel()).ops;
-    const std::size_t header = find(ops, 0, named("setfontsize"));
+    const std::size_t header = find(ops, 0, isA(SurfaceOpKind::SetFontSize));
     ASSERT_LT(header, ops.size());
     EXPECT_EQ(ops[header].size, 12);
-    EXPECT_EQ(ops[header - 1].op, "setdrawwidth");
+    EXPECT_EQ(ops[header - 1].kind, SurfaceOpKind::SetDrawWidth);
     EXPECT_EQ(ops[header - 1].width, 1);
-    EXPECT_EQ(ops[header - 2].op, "line");  // the frame's last divider
+    EXPECT_EQ(ops[header - 2].kind, SurfaceOpKind::Line);  // the frame's last divider
 }
 
 // ------------------------------------------------------------ tick values
@@ -247,7 +254,7 @@ TEST_P(FlexChartTicks, PrintEveryOtherValueCentredOnItsGridLine) {
     std::vector<SurfaceOp> sRow;
     std::vector<SurfaceOp> tRow;
     for (const SurfaceOp& op : drawn.ops) {
-        if (op.op != "printtext" || op.endline) continue;
+        if (op.kind != SurfaceOpKind::PrintText || op.endline) continue;
         if (op.beforeY == d.sTickRow) {
             sRow.push_back(op);
         } else if (op.beforeY == d.tTickRow) {
@@ -288,18 +295,19 @@ INSTANTIATE_TEST_SUITE_P(
 
 TEST(FlexChartTickRows, ScreenRowsStartFromTheirOwnLeftMargin) {
     const Ops ops = draw(Which::Screen, singleWheel()).ops;
-    const std::size_t firstTick =
-        find(ops, 0, [](const SurfaceOp& op) { return op.op == "printtext" && !op.endline; });
+    const std::size_t firstTick = find(ops, 0, [](const SurfaceOp& op) {
+        return op.kind == SurfaceOpKind::PrintText && !op.endline;
+    });
     ASSERT_LT(firstTick, ops.size());
     ASSERT_GE(firstTick, 2u);
-    EXPECT_EQ(ops[firstTick - 2].op, "moveto");
+    EXPECT_EQ(ops[firstTick - 2].kind, SurfaceOpKind::MoveTo);
     EXPECT_EQ(ops[firstTick - 2].x, 750);
     EXPECT_EQ(ops[firstTick - 2].y, 2510);
     const std::size_t tRow = find(ops, firstTick, [](const SurfaceOp& op) {
-        return op.op == "moveto" && op.x == 680 && op.y == 7985;
+        return op.kind == SurfaceOpKind::MoveTo && op.x == 680 && op.y == 7985;
     });
     ASSERT_LT(tRow, ops.size());
-    EXPECT_EQ(ops[tRow - 1].op, "printtext");
+    EXPECT_EQ(ops[tRow - 1].kind, SurfaceOpKind::PrintText);
     EXPECT_EQ(ops[tRow - 1].text, "110");
 }
 
@@ -318,7 +326,7 @@ TEST_P(FlexChartPens, CurvesDiagonalAndWeightLinesUseTheDevicesWidth) {
     const std::size_t lastTick = [&] {
         std::size_t last = 0;
         for (std::size_t i = 0; i < m.diagonal; ++i) {
-            if (ops[i].op == "printtext" && !ops[i].endline) last = i;
+            if (ops[i].kind == SurfaceOpKind::PrintText && !ops[i].endline) last = i;
         }
         return last;
     }();
@@ -326,31 +334,31 @@ TEST_P(FlexChartPens, CurvesDiagonalAndWeightLinesUseTheDevicesWidth) {
     int curveLines = 0;
     for (std::size_t i = lastTick; i + 1 < m.example; ++i) {
         const SurfaceOp& op = ops[i];
-        if (op.op == "setdrawwidth") {
+        if (op.kind == SurfaceOpKind::SetDrawWidth) {
             ++widthSettings;
             EXPECT_EQ(op.width, d.curveWidth);
             EXPECT_LT(i, m.diagonal);
-            EXPECT_EQ(ops[i + 1].op, "moveto");  // each curve starts afresh
+            EXPECT_EQ(ops[i + 1].kind, SurfaceOpKind::MoveTo);  // each curve starts afresh
         }
-        if (op.op == "lineto") {
+        if (op.kind == SurfaceOpKind::LineTo) {
             ++curveLines;
             ASSERT_EQ(op.width, d.curveWidth) << i;
-            ASSERT_EQ(op.style, kSolid) << i;
+            ASSERT_EQ(op.style, PenStyle::Solid) << i;
             ASSERT_EQ(op.colour, kBlack) << i;
         }
-        EXPECT_NE(op.op, "setdrawstyle") << i;
+        EXPECT_NE(op.kind, SurfaceOpKind::SetDrawStyle) << i;
     }
     EXPECT_EQ(widthSettings, 4);
     EXPECT_GT(curveLines, 100);
 
     // The example path: one moveto and three lines, thin, dotted or dashed.
     ASSERT_LT(m.example + 5, ops.size());
-    EXPECT_EQ(ops[m.example - 1].op, "setdrawwidth");
+    EXPECT_EQ(ops[m.example - 1].kind, SurfaceOpKind::SetDrawWidth);
     EXPECT_EQ(ops[m.example - 1].width, 1);
-    EXPECT_EQ(ops[m.example + 1].op, "moveto");
+    EXPECT_EQ(ops[m.example + 1].kind, SurfaceOpKind::MoveTo);
     EXPECT_EQ(ops[m.example + 1].y, d.T);
     for (std::size_t i = m.example + 2; i <= m.example + 4; ++i) {
-        EXPECT_EQ(ops[i].op, "lineto");
+        EXPECT_EQ(ops[i].kind, SurfaceOpKind::LineTo);
         EXPECT_EQ(ops[i].width, 1);
         EXPECT_EQ(ops[i].style, d.exampleStyle);
     }
@@ -380,10 +388,10 @@ TEST_P(FlexChartWeights, LinesAndLabelsFollowTheGapOfTheLightestLevels) {
     const Milestones m = milestones(c.layout, ops);
     ASSERT_LT(m.labels, ops.size());
 
-    ASSERT_EQ(ops[m.diagonal + 1].op, "lineto");
+    ASSERT_EQ(ops[m.diagonal + 1].kind, SurfaceOpKind::LineTo);
     int lines = 0;
     for (std::size_t i = m.diagonal + 2; i < m.example; ++i) {
-        if (ops[i].op == "moveto") {
+        if (ops[i].kind == SurfaceOpKind::MoveTo) {
             ++lines;
             EXPECT_EQ(ops[i].y, c.layout.T);
         }
@@ -392,7 +400,7 @@ TEST_P(FlexChartWeights, LinesAndLabelsFollowTheGapOfTheLightestLevels) {
 
     std::vector<double> labels;
     for (std::size_t i = m.labels; i < ops.size(); ++i) {
-        if (ops[i].op == "printnumber") labels.push_back(ops[i].value);
+        if (ops[i].kind == SurfaceOpKind::PrintNumber) labels.push_back(ops[i].value);
     }
     EXPECT_EQ(labels, c.labels);
 }
@@ -446,11 +454,12 @@ TEST_P(FlexChartLabels, PlaceBoxesAndTextsByTheirMeasuredSizes) {
     std::vector<SurfaceOp> boxes;
     std::vector<SurfaceOp> texts;
     for (std::size_t i = m.labels; i < ops.size(); ++i) {
-        if (ops[i].op == "fillbox") {
+        if (ops[i].kind == SurfaceOpKind::FillBox) {
             EXPECT_EQ(ops[i].colour, kWhite);
             boxes.push_back(ops[i]);
         }
-        if (ops[i].op == "printtext" || ops[i].op == "printnumber") texts.push_back(ops[i]);
+        if (ops[i].kind == SurfaceOpKind::PrintText || ops[i].kind == SurfaceOpKind::PrintNumber)
+            texts.push_back(ops[i]);
     }
     ASSERT_EQ(boxes.size(), 11u);
     ASSERT_EQ(texts.size(), 11u);
@@ -528,7 +537,8 @@ TEST_P(FlexChartTitleWithoutWeights, StandsLeftOfTheMiddleOfTheRatioLabels) {
     const Milestones m = milestones(d, ops);
     std::vector<SurfaceOp> texts;
     for (std::size_t i = m.labels; i < ops.size(); ++i) {
-        if (ops[i].op == "printtext" || ops[i].op == "printnumber") texts.push_back(ops[i]);
+        if (ops[i].kind == SurfaceOpKind::PrintText || ops[i].kind == SurfaceOpKind::PrintNumber)
+            texts.push_back(ops[i]);
     }
     ASSERT_EQ(texts.size(), 6u);
     const double u = d.unit;
@@ -561,11 +571,11 @@ TEST(FlexChartWeightTitle, APrintedTitleWiderThanItsBoxWidensIt) {
                   quad("100"));
         const Ops& ops = surface.ops();
         const std::size_t title = find(ops, 0, [](const SurfaceOp& op) {
-            return op.op == "printtext" && op.text == "Operating Weight (kN)";
+            return op.kind == SurfaceOpKind::PrintText && op.text == "Operating Weight (kN)";
         });
         ASSERT_LT(title, ops.size());
         const SurfaceOp& box = ops[title - 2];
-        EXPECT_EQ(box.op, "fillbox");
+        EXPECT_EQ(box.kind, SurfaceOpKind::FillBox);
         EXPECT_NEAR(box.w, row.boxW, 1e-9) << row.charWidth;
         EXPECT_EQ(box.x, ops[title].beforeX);
     }
@@ -583,14 +593,14 @@ Ops frameOnly(Which which, const InputTexts& texts) {
     if (which == Which::Screen) {
         surface.setpersistent();
         surface.setbackground(kWhite);
-        surface.setdrawstyle(kSolid);
+        surface.setdrawstyle(PenStyle::Solid);
         surface.setdrawwidth(2);
         drawframe(surface, Device::Screen);
         drawheader(surface, Device::Screen, ChartKind::Flexible, aircraft);
         drawgeardiagram(surface, Device::Screen, aircraft);
     } else {
         surface.setmillimetres();
-        surface.setdrawstyle(kSolid);
+        surface.setdrawstyle(PenStyle::Solid);
         surface.setdrawwidth(2);
         drawframe(surface, Device::Paper);
         surface.setdrawwidth(1);
@@ -601,7 +611,7 @@ Ops frameOnly(Which which, const InputTexts& texts) {
 }
 
 bool sameOp(const SurfaceOp& a, const SurfaceOp& b) {
-    return a.op == b.op && a.x == b.x && a.y == b.y && a.x1 == b.x1 && a.y1 == b.y1 &&
+    return a.kind == b.kind && a.x == b.x && a.y == b.y && a.x1 == b.x1 && a.y1 == b.y1 &&
            a.x2 == b.x2 && a.y2 == b.y2 && a.w == b.w && a.h == b.h && a.r == b.r &&
            a.colour == b.colour && a.width == b.width && a.style == b.style && a.size == b.size &&
            a.text == b.text && a.endline == b.endline;
@@ -617,11 +627,11 @@ TEST_P(FlexChartNoAxis, DrawsFrameHeaderAndGearPlanThenNothing) {
     const Ops expected = frameOnly(d.which, tooStrong());
     ASSERT_EQ(drawn.ops.size(), expected.size());
     for (std::size_t i = 0; i < expected.size(); ++i) {
-        EXPECT_TRUE(sameOp(drawn.ops[i], expected[i])) << i << " " << drawn.ops[i].op;
+        EXPECT_TRUE(sameOp(drawn.ops[i], expected[i])) << i << " " << opName(drawn.ops[i].kind);
     }
-    EXPECT_LT(find(drawn.ops, 0, named("ellipse")), drawn.ops.size());
-    EXPECT_EQ(find(drawn.ops, 0, named("show")), drawn.ops.size());
-    EXPECT_EQ(find(drawn.ops, 0, named("enddoc")), drawn.ops.size());
+    EXPECT_LT(find(drawn.ops, 0, isA(SurfaceOpKind::Ellipse)), drawn.ops.size());
+    EXPECT_EQ(find(drawn.ops, 0, isA(SurfaceOpKind::Show)), drawn.ops.size());
+    EXPECT_EQ(find(drawn.ops, 0, isA(SurfaceOpKind::EndDoc)), drawn.ops.size());
 }
 
 INSTANTIATE_TEST_SUITE_P(Devices, FlexChartNoAxis, ::testing::Values(kScreen, kPaper),
@@ -637,11 +647,11 @@ TEST_P(FlexChartTickOverflow, StopsAtTheFirstValueOutOfRangeLeavingTheRest) {
     const Ops& ops = drawn.ops;
     ASSERT_FALSE(ops.empty());
     // 32000 + 14 * 50 is the last thickness that fits.
-    EXPECT_EQ(ops.back().op, "printtext");
+    EXPECT_EQ(ops.back().kind, SurfaceOpKind::PrintText);
     EXPECT_EQ(ops.back().text, "32700");
     EXPECT_EQ(ops.back().beforeY, d.tTickRow);
-    EXPECT_EQ(find(ops, 0, named("lineto")), ops.size());
-    EXPECT_EQ(find(ops, 0, named("show")) < ops.size(), d.which == Which::Screen);
+    EXPECT_EQ(find(ops, 0, isA(SurfaceOpKind::LineTo)), ops.size());
+    EXPECT_EQ(find(ops, 0, isA(SurfaceOpKind::Show)) < ops.size(), d.which == Which::Screen);
 }
 
 INSTANTIATE_TEST_SUITE_P(Devices, FlexChartTickOverflow, ::testing::Values(kScreen, kPaper),

@@ -117,13 +117,13 @@ TEST_P(FlexGridLines, AlternateVerticalAndHorizontalGreyLinesAcrossThePlot) {
         const SurfaceOp& vertical = ops[static_cast<std::size_t>(2 * i - 2)];
         const SurfaceOp& horizontal = ops[static_cast<std::size_t>(2 * i - 1)];
         const double step = d.W * i / 9;
-        EXPECT_EQ(vertical.op, "line");
+        EXPECT_EQ(vertical.kind, SurfaceOpKind::Line);
         EXPECT_NEAR(vertical.x1, d.L + step, 1e-9);
         EXPECT_NEAR(vertical.x2, d.L + step, 1e-9);
         EXPECT_EQ(vertical.y1, d.T);
         EXPECT_EQ(vertical.y2, d.T + d.H);
         EXPECT_EQ(vertical.colour, kGrey);
-        EXPECT_EQ(horizontal.op, "line");
+        EXPECT_EQ(horizontal.kind, SurfaceOpKind::Line);
         EXPECT_EQ(horizontal.x1, d.L);
         EXPECT_EQ(horizontal.x2, d.L + d.W);
         EXPECT_NEAR(horizontal.y1, d.T + step, 1e-9);

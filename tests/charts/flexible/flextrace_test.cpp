@@ -29,7 +29,7 @@ struct Geometry {
 };
 
 std::vector<SurfaceOp> linetos(const RecordingSurface& surface) {
-    return surface.opsNamed("lineto");
+    return surface.opsOf(SurfaceOpKind::LineTo);
 }
 
 // ---------------------------------------------------------------- tracedown
@@ -128,7 +128,7 @@ TEST_P(FlexOverloadCurveStart, StartsOnTheTopEdgeOnlyAboveThirtyKilonewtons) {
     traceoverloadcurve(surface, chart, kTopApart, c.r);
     ASSERT_FALSE(surface.ops().empty());
     const SurfaceOp& start = surface.ops().front();
-    EXPECT_EQ(start.op, "moveto");
+    EXPECT_EQ(start.kind, SurfaceOpKind::MoveTo);
     EXPECT_NEAR(start.x, c.x, 1e-9);
     EXPECT_NEAR(start.y, c.y, 1e-9);
 }
@@ -260,7 +260,7 @@ TEST_P(FlexWeightLineTrace, RunsParallelToTheDiagonalUntilItLeavesTheLeftEdge) {
 
     ASSERT_FALSE(surface.ops().empty());
     const SurfaceOp& start = surface.ops().front();
-    EXPECT_EQ(start.op, "moveto");
+    EXPECT_EQ(start.kind, SurfaceOpKind::MoveTo);
     EXPECT_NEAR(start.x, g.Xt(600 - shift), 1e-6);
     EXPECT_EQ(start.y, c.device.T);
 
@@ -293,7 +293,7 @@ TEST(FlexWeightLineEnd, LineLeftOfThePlotAtTheTopDrawsNothing) {
     FixedTextMetrics metrics;
     RecordingSurface surface(metrics);
     traceweightline(surface, chart, kFlexScreen, 5);
-    EXPECT_EQ(surface.names(), std::vector<std::string>{"moveto"});
+    EXPECT_EQ(surface.kinds(), std::vector<SurfaceOpKind>{SurfaceOpKind::MoveTo});
 }
 
 TEST(FlexDiagonal, JoinsTheTopRightToTheBottomLeftCorner) {
@@ -301,7 +301,8 @@ TEST(FlexDiagonal, JoinsTheTopRightToTheBottomLeftCorner) {
     for (const FlexDevice& device : {kFlexScreen, kFlexPaper}) {
         RecordingSurface surface(metrics);
         drawflexdiagonal(surface, device);
-        ASSERT_EQ(surface.names(), (std::vector<std::string>{"moveto", "lineto"}));
+        ASSERT_EQ(surface.kinds(),
+                  (std::vector<SurfaceOpKind>{SurfaceOpKind::MoveTo, SurfaceOpKind::LineTo}));
         EXPECT_EQ(surface.ops()[0].x, device.L + device.W);
         EXPECT_EQ(surface.ops()[0].y, device.T);
         EXPECT_EQ(surface.ops()[1].x, device.L);
@@ -328,7 +329,8 @@ TEST_P(FlexExamplePathCase, GoesDownAcrossAndDownThroughTheReading) {
     FixedTextMetrics metrics;
     RecordingSurface surface(metrics);
     drawexamplepath(surface, chart, c.device);
-    ASSERT_EQ(surface.names(), (std::vector<std::string>{"moveto", "lineto", "lineto", "lineto"}));
+    using enum SurfaceOpKind;
+    ASSERT_EQ(surface.kinds(), (std::vector<SurfaceOpKind>{MoveTo, LineTo, LineTo, LineTo}));
     const std::vector<SurfaceOp>& ops = surface.ops();
     const auto [xS, ye, xt, bottom] = c.xy;
     EXPECT_NEAR(ops[0].x, xS, 1e-9);

@@ -153,7 +153,7 @@ int longestRun(const QImage& image, int y, int x0, int x1) {
 struct PenCase {
     const char* name;
     int width;
-    int style;
+    PenStyle style;
     double thickness;  // pixels at the designed size
     int longestDash;   // pixels; 0 for an unbroken line
 };
@@ -191,12 +191,12 @@ TEST_P(WindowSurfacePen, HasItsWidthAndPattern) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Pens, WindowSurfacePen,
-                         ::testing::Values(PenCase{"Solid1", 1, kSolid, 1, 0},
-                                           PenCase{"Solid2", 2, kSolid, 2, 0},
-                                           PenCase{"Dash1", 1, kDash, 1, 6},
-                                           PenCase{"Dot1", 1, kDot, 1, 1},
-                                           PenCase{"DashAtWidth2IsSolid", 2, kDash, 2, 0},
-                                           PenCase{"DotAtWidth2IsSolid", 2, kDot, 2, 0}),
+                         ::testing::Values(PenCase{"Solid1", 1, PenStyle::Solid, 1, 0},
+                                           PenCase{"Solid2", 2, PenStyle::Solid, 2, 0},
+                                           PenCase{"Dash1", 1, PenStyle::Dash, 1, 6},
+                                           PenCase{"Dot1", 1, PenStyle::Dot, 1, 1},
+                                           PenCase{"DashAtWidth2IsSolid", 2, PenStyle::Dash, 2, 0},
+                                           PenCase{"DotAtWidth2IsSolid", 2, PenStyle::Dot, 2, 0}),
                          [](const auto& row) { return std::string(row.param.name); });
 
 }  // namespace

@@ -38,8 +38,8 @@ struct Layout {
     ChartFunction draw;
     double left, top, side;  // plot square
     double traceStep;
-    int curveWidth;  // curves, diagonal and weight lines
-    int pathStyle;   // example reading path
+    int curveWidth;      // curves, diagonal and weight lines
+    PenStyle pathStyle;  // example reading path
     double pathX;
     double labelFont;  // weight labels from 1000 kN on
     double titleFont;  // weight title
@@ -59,7 +59,7 @@ const Layout kScreen{.name = "screen",
                      .side = 5175,
                      .traceStep = 1,
                      .curveWidth = 1,
-                     .pathStyle = kDot,
+                     .pathStyle = PenStyle::Dot,
                      .pathX = 3085,
                      .labelFont = 7,
                      .titleFont = 8,
@@ -77,7 +77,7 @@ const Layout kPaper{.name = "paper",
                     .side = 150,
                     .traceStep = 0.1,
                     .curveWidth = 2,
-                    .pathStyle = kDash,
+                    .pathStyle = PenStyle::Dash,
                     .pathX = 90,
                     .labelFont = 10,
                     .titleFont = 12,
@@ -135,14 +135,16 @@ std::vector<std::string> describe(const std::vector<SurfaceOp>& ops, std::size_t
     std::vector<std::string> out;
     for (std::size_t i = from; i < ops.size(); ++i) {
         const SurfaceOp& op = ops[i];
-        std::string d = op.op;
-        if (op.op == "setdrawwidth") d += " " + std::to_string(op.width);
-        if (op.op == "setdrawstyle") d += " " + std::to_string(op.style);
-        if (op.op == "setfontsize") d += " " + plainDecimal(op.size);
-        if (op.op == "line" && op.colour == kGrey) d = "grid";
-        if (op.op == "fillbox") d = op.colour == kWhite ? "whitebox" : "fillbox (not white)";
-        if (op.op == "printtext") d = "text " + op.text;
-        if (op.op == "lineto") {
+        std::string d(opName(op.kind));
+        if (op.kind == SurfaceOpKind::SetDrawWidth) d += " " + std::to_string(op.width);
+        if (op.kind == SurfaceOpKind::SetDrawStyle)
+            d += " " + std::to_string(static_cast<int>(op.style));
+        if (op.kind == SurfaceOpKind::SetFontSize) d += " " + plainDecimal(op.size);
+        if (op.kind == SurfaceOpKind::Line && op.colour == kGrey) d = "grid";
+        if (op.kind == SurfaceOpKind::FillBox)
+            d = op.colour == kWhite ? "whitebox" : "fillbox (not white)";
+        if (op.kind == SurfaceOpKind::PrintText) d = "text " + op.text;
+        if (op.kind == SurfaceOpKind::LineTo) {
             if (!out.empty() && out.back() == "lineto*") continue;
             d = "lineto*";
         }
@@ -153,7 +155,7 @@ std::vector<std::string> describe(const std::vector<SurfaceOp>& ops, std::size_t
 
 std::size_t firstGrid(const std::vector<SurfaceOp>& ops) {
     for (std::size_t i = 0; i < ops.size(); ++i) {
-        if (ops[i].op == "line" && ops[i].colour == kGrey) return i;
+        if (ops[i].kind == SurfaceOpKind::Line && ops[i].colour == kGrey) return i;
     }
     return ops.size();
 }
@@ -181,7 +183,8 @@ std::vector<std::string> expectedPlot(const Layout& l, const RigidChartData& dat
     add({width, "moveto", "lineto*"});
     for (int i = 0; i < lines; ++i)
         add({"line"});
-    add({"setdrawwidth 1", "setdrawstyle " + std::to_string(l.pathStyle), "moveto", "lineto*"});
+    add({"setdrawwidth 1", "setdrawstyle " + std::to_string(static_cast<int>(l.pathStyle)),
+         "moveto", "lineto*"});
     if (l.paper) add({"setdrawstyle 0", "setdrawwidth 1"});
     if (heavy) add({"setfontsize " + plainDecimal(l.labelFont)});
     for (const std::string& label : labels)
@@ -270,8 +273,8 @@ TEST_P(RigidChartHead, PreparesTheSurfaceThenFrameHeaderAndGear) {
     std::vector<std::string> texts;
     int tires = 0;
     for (std::size_t i = 0; i < grid; ++i) {
-        if (d.ops[i].op == "printtext") texts.push_back(d.ops[i].text);
-        if (d.ops[i].op == "ellipse") ++tires;
+        if (d.ops[i].kind == SurfaceOpKind::PrintText) texts.push_back(d.ops[i].text);
+        if (d.ops[i].kind == SurfaceOpKind::Ellipse) ++tires;
     }
     EXPECT_EQ(tires, 4);
     for (const char* title :
@@ -322,7 +325,7 @@ TEST_P(RigidChartLayout, PlacesScalesGridAndCurvesOnItsFrame) {
         EXPECT_EQ(h.x1, l.left);
         EXPECT_EQ(h.x2, right);
         EXPECT_EQ(v.width, 1);
-        EXPECT_EQ(v.style, kSolid);
+        EXPECT_EQ(v.style, PenStyle::Solid);
     }
 
     // Scale labels centred on every second grid line, measured without
@@ -346,16 +349,16 @@ TEST_P(RigidChartLayout, PlacesScalesGridAndCurvesOnItsFrame) {
     at += 2;
     int topEntries = 0;
     for (int s = 1; s <= 4; ++s) {
-        ASSERT_EQ(d.ops[at].op, "moveto");
+        ASSERT_EQ(d.ops[at].kind, SurfaceOpKind::MoveTo);
         const SurfaceOp& start = d.ops[at];
         EXPECT_TRUE(start.x == l.left || start.y == l.top) << s;
         topEntries += start.y == l.top && start.x > l.left;
         ++at;
-        ASSERT_EQ(d.ops[at].op, "lineto");
+        ASSERT_EQ(d.ops[at].kind, SurfaceOpKind::LineTo);
         EXPECT_EQ(d.ops[at].x, start.x) << s;
         EXPECT_NEAR(d.ops[at].y, start.y, 1e-9 * l.side) << s;
         int points = 0;
-        for (; at < d.ops.size() && d.ops[at].op == "lineto"; ++at, ++points) {
+        for (; at < d.ops.size() && d.ops[at].kind == SurfaceOpKind::LineTo; ++at, ++points) {
             const SurfaceOp& p = d.ops[at];
             EXPECT_LE(p.x, right);
             // The screen tests the bottom edge in single precision.
@@ -371,7 +374,7 @@ TEST_P(RigidChartLayout, PlacesScalesGridAndCurvesOnItsFrame) {
 
     // The diagonal.
     ++at;
-    EXPECT_EQ(d.ops[at].op, "moveto");
+    EXPECT_EQ(d.ops[at].kind, SurfaceOpKind::MoveTo);
     EXPECT_EQ(d.ops[at].x, right);
     EXPECT_EQ(d.ops[at].y, l.top);
     EXPECT_EQ(d.ops[at + 1].x, l.left);
@@ -380,7 +383,7 @@ TEST_P(RigidChartLayout, PlacesScalesGridAndCurvesOnItsFrame) {
 
     // The example path from pathX on the top edge, broken, down to the bottom.
     at += 2 + 4 + 2;
-    ASSERT_EQ(d.ops[at].op, "moveto");
+    ASSERT_EQ(d.ops[at].kind, SurfaceOpKind::MoveTo);
     EXPECT_EQ(d.ops[at].x, l.pathX);
     EXPECT_EQ(d.ops[at].y, l.top);
     EXPECT_EQ(d.ops[at + 1].x, l.pathX);
@@ -401,7 +404,7 @@ TEST_P(RigidChartLayout, WeightLabelsSitOnTheirLines) {
     std::vector<double> crossings = {l.firstWeightLabelX};
     for (std::size_t i = firstGrid(d.ops); i < d.ops.size(); ++i) {
         const SurfaceOp& op = d.ops[i];
-        if (op.op != "line" || op.colour != kBlack) continue;
+        if (op.kind != SurfaceOpKind::Line || op.colour != kBlack) continue;
         crossings.push_back(op.x1 + (labelLine - op.y1) * (op.x2 - op.x1) / (op.y2 - op.y1));
     }
     ASSERT_EQ(crossings.size(), 5u);
@@ -410,7 +413,7 @@ TEST_P(RigidChartLayout, WeightLabelsSitOnTheirLines) {
     const double boxY = l.paper ? 98 : 3066;
     std::vector<SurfaceOp> labels;
     for (std::size_t i = 0; i + 2 < d.ops.size(); ++i) {
-        if (d.ops[i].op == "fillbox" && d.ops[i].y == boxY) {
+        if (d.ops[i].kind == SurfaceOpKind::FillBox && d.ops[i].y == boxY) {
             labels.push_back(d.ops[i + 1]);
         }
     }
@@ -456,7 +459,7 @@ TEST_P(WeightLabelSize, FromOneThousandKilonewtons) {
     // The first weight label: the maximum weight on the diagonal.
     std::size_t at = 0;
     for (std::size_t i = 0; i + 2 < d.ops.size(); ++i) {
-        if (d.ops[i].op == "fillbox" && d.ops[i + 2].text == c.firstLabel) {
+        if (d.ops[i].kind == SurfaceOpKind::FillBox && d.ops[i + 2].text == c.firstLabel) {
             at = i;
             break;
         }
@@ -474,7 +477,7 @@ TEST_P(WeightLabelSize, FromOneThousandKilonewtons) {
     // The font size the label is printed at: the last setting before it.
     double font = 0;
     for (std::size_t i = 0; i < at; ++i) {
-        if (d.ops[i].op == "setfontsize") font = d.ops[i].size;
+        if (d.ops[i].kind == SurfaceOpKind::SetFontSize) font = d.ops[i].size;
     }
     EXPECT_EQ(font, c.fontSize);
 }
@@ -520,7 +523,7 @@ TEST_P(WeightTitle, CentredBetweenTheFirstAndLastLabel) {
     double last = 0;
     for (std::size_t i = firstGrid(d.ops); i < d.ops.size(); ++i) {
         const SurfaceOp& op = d.ops[i];
-        if (op.op == "line" && op.colour == kBlack) {
+        if (op.kind == SurfaceOpKind::Line && op.colour == kBlack) {
             last = op.x1 + (labelLine - op.y1) * (op.x2 - op.x1) / (op.y2 - op.y1);
         }
     }
@@ -567,7 +570,7 @@ TEST(WeightTitle, APrintedTitleWiderThanItsBoxWidensIt) {
             if (d.ops[i].text == "Operating Weight (kN)") at = i - 2;
         }
         ASSERT_NE(at, 0u);
-        EXPECT_EQ(d.ops[at].op, "fillbox");
+        EXPECT_EQ(d.ops[at].kind, SurfaceOpKind::FillBox);
         EXPECT_NEAR(d.ops[at].w, row.boxW, 1e-9) << row.layout->name << " " << row.charWidth;
         EXPECT_NEAR(d.ops[at].x, d.ops[at + 1].x - (row.layout->paper ? 3 : 70), 1e-9);
     }
@@ -580,10 +583,10 @@ TEST(WeightTitle, WithoutLabelsSitsHalfwayToTheFirstLabel) {
     double screenX = -1;
     double paperX = -1;
     for (const SurfaceOp& op : screen.ops) {
-        if (op.op == "moveto" && op.y == 3350) screenX = op.x;
+        if (op.kind == SurfaceOpKind::MoveTo && op.y == 3350) screenX = op.x;
     }
     for (const SurfaceOp& op : paper.ops) {
-        if (op.op == "moveto" && op.y == 105) paperX = op.x;
+        if (op.kind == SurfaceOpKind::MoveTo && op.y == 105) paperX = op.x;
     }
     EXPECT_EQ(screenX, 2199.5);
     EXPECT_NEAR(paperX, 82.34375 - (1260 / kMm) / 1.3, 1e-9);
@@ -601,7 +604,7 @@ TEST_P(RigidChartLayout, RatioLabelsSitOnTheCurvesAt140) {
     std::vector<double> curveY;
     for (std::size_t i = 1; i < d.ops.size(); ++i) {
         const SurfaceOp& p = d.ops[i];
-        if (p.op == "lineto" && p.width == l.curveWidth && p.beforeX < x140 - 1e-9 &&
+        if (p.kind == SurfaceOpKind::LineTo && p.width == l.curveWidth && p.beforeX < x140 - 1e-9 &&
             p.x >= x140 - 1e-9 && p.x - p.beforeX < l.traceStep * 1.5) {
             curveY.push_back(p.beforeY +
                              (x140 - p.beforeX) * (p.y - p.beforeY) / (p.x - p.beforeX));
@@ -619,7 +622,7 @@ TEST_P(RigidChartLayout, RatioLabelsSitOnTheCurvesAt140) {
     for (int s = 0; s < 4; ++s) {
         std::size_t at = 0;
         for (std::size_t i = 2; i < d.ops.size(); ++i) {
-            if (d.ops[i].op == "printtext" && d.ops[i].text == ratios[s]) at = i - 2;
+            if (d.ops[i].kind == SurfaceOpKind::PrintText && d.ops[i].text == ratios[s]) at = i - 2;
         }
         ASSERT_NE(at, 0u);
         EXPECT_NEAR(d.ops[at].y, curveY[s] - dy[0], tolerance);
@@ -631,7 +634,7 @@ TEST_P(RigidChartLayout, RatioLabelsSitOnTheCurvesAt140) {
         EXPECT_EQ(d.ops[at + 3].x, l.paper ? 143 : 4800);
         EXPECT_NEAR(d.ops[at + 4].y, curveY[s] - dy[3], tolerance);
         EXPECT_NEAR(d.ops[at + 4].x, centred(l, l.paper ? 155 : 5250, tw(strengths[s])), 1e-9);
-        EXPECT_EQ(d.ops[at].style, kSolid);
+        EXPECT_EQ(d.ops[at].style, PenStyle::Solid);
     }
 }
 
@@ -660,14 +663,14 @@ TEST_P(RigidChartFailure, StopsWhereItFails) {
     // Frame, header and gear plan, then nothing: no grid, no show, no enddoc.
     int tires = 0;
     for (const SurfaceOp& op : d.ops) {
-        if (op.op == "ellipse") ++tires;
+        if (op.kind == SurfaceOpKind::Ellipse) ++tires;
         EXPECT_NE(op.colour, kGrey);
-        EXPECT_NE(op.op, "show");
-        EXPECT_NE(op.op, "enddoc");
+        EXPECT_NE(op.kind, SurfaceOpKind::Show);
+        EXPECT_NE(op.kind, SurfaceOpKind::EndDoc);
     }
     EXPECT_EQ(tires, c.tiresDrawn);
     // The one tire, at the centre of the plan, is the last thing drawn.
-    EXPECT_EQ(d.ops.back().op, "ellipse");
+    EXPECT_EQ(d.ops.back().kind, SurfaceOpKind::Ellipse);
 }
 
 // One tire carrying 95 % of 2000 kN needs more than 800 mm of slab on K = 10.

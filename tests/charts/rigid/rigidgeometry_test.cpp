@@ -55,9 +55,9 @@ struct Polyline {
 std::vector<Polyline> polylines(const RecordingSurface& surface) {
     std::vector<Polyline> result;
     for (const SurfaceOp& op : surface.ops()) {
-        if (op.op == "moveto") {
+        if (op.kind == SurfaceOpKind::MoveTo) {
             result.push_back({op.x, op.y, {}});
-        } else if (op.op == "lineto") {
+        } else if (op.kind == SurfaceOpKind::LineTo) {
             EXPECT_FALSE(result.empty()) << "lineto before any moveto";
             if (!result.empty()) result.back().points.push_back(op);
         }
@@ -286,7 +286,7 @@ TEST(StrengthCurveTrace, AStepThatDoesNotMoveXFails) {
     RecordingSurface surface(metrics);
     EXPECT_EQ(failureOf([&] { drawstrengthcurves(surface, data, frame); }), FailureKind::Overflow);
     // The first point was drawn before the loop noticed.
-    EXPECT_EQ(surface.opsNamed("lineto").size(), 1u);
+    EXPECT_EQ(surface.opsOf(SurfaceOpKind::LineTo).size(), 1u);
 }
 
 TEST(StrengthCurveTrace, EqualThicknessScaleEndsFailBeforeTheFirstPoint) {
@@ -298,7 +298,7 @@ TEST(StrengthCurveTrace, EqualThicknessScaleEndsFailBeforeTheFirstPoint) {
     RecordingSurface surface(metrics);
     EXPECT_EQ(failureOf([&] { drawstrengthcurves(surface, data, kRigidPaperFrame); }),
               FailureKind::DivisionByZero);
-    EXPECT_TRUE(surface.opsNamed("lineto").empty());
+    EXPECT_TRUE(surface.opsOf(SurfaceOpKind::LineTo).empty());
 }
 
 // ----------------------------------------------------------- weight lines
@@ -351,7 +351,7 @@ TEST_P(WeightLineLevels, DrawsTheLevelsOfTheGapRule) {
     drawdiagonal(surface, kRigidPaperFrame, anchors);
     drawweightlines(surface, data, kRigidPaperFrame, weights(c.w4, c.w5), anchors);
 
-    const std::vector<SurfaceOp> lines = surface.opsNamed("line");
+    const std::vector<SurfaceOp> lines = surface.opsOf(SurfaceOpKind::Line);
     ASSERT_EQ(lines.size(), c.levels.size());
     for (std::size_t n = 0; n < lines.size(); ++n) {
         const double shift = 5.0 * (c.levels[n] - 2);
@@ -386,7 +386,7 @@ TEST(WeightLine, SlopeIsTheMeanOfTheThreeSlopes) {
     RecordingSurface surface(metrics);
     RigidLabelAnchors anchors;
     drawweightlines(surface, data, kRigidPaperFrame, weights(500, 400), anchors);
-    const std::vector<SurfaceOp> lines = surface.opsNamed("line");
+    const std::vector<SurfaceOp> lines = surface.opsOf(SurfaceOpKind::Line);
     ASSERT_EQ(lines.size(), 4u);
     EXPECT_NEAR(lines[0].x1, 125, 1e-9);
     EXPECT_NEAR(lines[0].y2, 290, 1e-9);
@@ -465,7 +465,7 @@ TEST_P(PathAndAnchors, FollowTheCurves) {
     const double W = c.frame.PlotSide;
     const std::vector<SurfaceOp>& ops = surface.ops();
     ASSERT_EQ(ops.size(), 4u);
-    EXPECT_EQ(ops[0].op, "moveto");
+    EXPECT_EQ(ops[0].kind, SurfaceOpKind::MoveTo);
     EXPECT_EQ(ops[0].x, c.frame.ExampleX);
     EXPECT_EQ(ops[0].y, T);
     EXPECT_EQ(ops[1].x, c.frame.ExampleX);
@@ -476,7 +476,7 @@ TEST_P(PathAndAnchors, FollowTheCurves) {
     EXPECT_NEAR(ops[3].x, ops[2].x, 1e-9);
     EXPECT_EQ(ops[3].y, T + W);
     for (std::size_t i = 1; i < 4; ++i)
-        EXPECT_EQ(ops[i].op, "lineto");
+        EXPECT_EQ(ops[i].kind, SurfaceOpKind::LineTo);
 
     RigidLabelAnchors anchors;
     ratiolabely(data, c.frame, anchors);
@@ -500,7 +500,7 @@ TEST(Diagonal, RunsCornerToCornerOnBothFrames) {
         drawdiagonal(surface, frame, anchors);
         const std::vector<SurfaceOp>& ops = surface.ops();
         ASSERT_EQ(ops.size(), 2u);
-        EXPECT_EQ(ops[0].op, "moveto");
+        EXPECT_EQ(ops[0].kind, SurfaceOpKind::MoveTo);
         EXPECT_EQ(ops[0].x + ops[0].y, ops[1].x + ops[1].y);
         EXPECT_EQ(ops[1].x, frame.PlotLeft);
         EXPECT_EQ(ops[1].y, frame.PlotTop + frame.PlotSide);
