@@ -6,6 +6,7 @@
 #include <QGuiApplication>
 #include <QImage>
 #include <QPainter>
+#include <algorithm>
 
 #include "aircraft/aircrafttexts.h"
 #include "charts/chartcatalogue.h"
@@ -28,9 +29,19 @@ InputTexts twentyTireExample() {
 
 // The chart window at its designed size on a 96 dpi screen, in pixels.
 QSize designedWindowPixels() {
-    constexpr double kTwipsPerPixel = 15;
-    return QSize(static_cast<int>(kChartWindowWidth / kTwipsPerPixel + 0.5),
-                 static_cast<int>(kChartWindowHeight / kTwipsPerPixel + 0.5));
+    return QSize(static_cast<int>(kChartWindowWidth / kTwipsPerWindowPixel + 0.5),
+                 static_cast<int>(kChartWindowHeight / kTwipsPerWindowPixel + 0.5));
+}
+
+// Where the chart window paints the chart in a client area of `pixels`: one
+// scale for both directions, the largest that fits, centred. At the designed
+// size that is exactly one pixel to 15 twips.
+QRectF chartTarget(const QSize& pixels) {
+    const double scale = std::min(pixels.width() / kChartClientArea.width(),
+                                  pixels.height() / kChartClientArea.height());
+    const QSizeF size = kChartClientArea.size() * scale;
+    return QRectF(
+        QPointF((pixels.width() - size.width()) / 2, (pixels.height() - size.height()) / 2), size);
 }
 
 void chartCommandToPixels(benchmark::State& state, ChartKind chart) {
@@ -45,7 +56,7 @@ void chartCommandToPixels(benchmark::State& state, ChartKind chart) {
         QPainter painter(&window);
         painter.fillRect(window.rect(), Qt::white);
         painter.setRenderHints(QPainter::Antialiasing | QPainter::TextAntialiasing);
-        surface.replay(painter, QRectF(window.rect()));
+        surface.replay(painter, chartTarget(window.size()));
         painter.end();
         benchmark::DoNotOptimize(window.constBits());
     }

@@ -5,6 +5,7 @@
 #include <QString>
 
 #include "charts/qt/chartfont.h"
+#include "charts/qt/polylinesimplify.h"
 
 namespace pavechart {
 
@@ -46,7 +47,7 @@ QPen PainterSurface::currentPen(Colour colour) const {
 void PainterSurface::flushPending() {
     if (pending_.size() >= 2 && painting()) {
         painter_->setPen(pendingPen_);
-        painter_->drawPolyline(pending_);
+        painter_->drawPolyline(simplifiedPolyline(pending_, pendingTolerance_));
     }
     pending_.clear();
 }
@@ -64,6 +65,7 @@ void PainterSurface::paintLine(double x1, double y1, double x2, double y2, Colou
         pendingStyle_ = drawStyle();
         // Taken now: the units may change before the polyline is stroked.
         pendingPen_ = currentPen(colour);
+        pendingTolerance_ = polylineTolerance() * unitsPerTwip();
     }
     pending_.append(QPointF(x2, y2));
 }

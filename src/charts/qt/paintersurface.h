@@ -26,6 +26,8 @@ QColor toQColor(Colour colour);
 // Consecutive lineto's with the same pen and colour are stroked as one
 // polyline, so traced curves have proper joins and an unbroken dash pattern;
 // flushPending() strokes what is held and must run before the painter ends.
+// A surface may let such a polyline drop the vertices that bend it by less
+// than a set distance (polylineTolerance).
 class PainterSurface : public DrawingSurface {
 public:
     ~PainterSurface() override;
@@ -48,6 +50,9 @@ protected:
     // Device mode: a pen of `width` device pixels and `style`, with its width
     // in twips. Dash patterns are in pen widths.
     virtual QPen devicePen(int width, PenStyle style) const = 0;
+    // Device mode: how far, in twips, a vertex of a gathered polyline may lie
+    // from the line that is stroked in its place. 0 keeps every vertex.
+    virtual double polylineTolerance() const { return 0; }
 
     void paintLine(double x1, double y1, double x2, double y2, Colour colour) override;
     void paintBox(double x, double y, double w, double h) override;
@@ -72,6 +77,7 @@ private:
     int pendingWidth_ = 0;
     PenStyle pendingStyle_ = PenStyle::Solid;
     QPen pendingPen_;
+    double pendingTolerance_ = 0;  // in the polyline's units
 };
 
 }  // namespace pavechart

@@ -19,6 +19,7 @@ WindowSurface::~WindowSurface() {
 
 void WindowSurface::beginSegment() {
     current_ = QPicture();
+    currentHasDrawing_ = false;
     painter_.begin(&current_);
     painter_.setRenderHints(QPainter::Antialiasing | QPainter::TextAntialiasing);
     attachPainter(&painter_, QTransform());
@@ -27,18 +28,26 @@ void WindowSurface::beginSegment() {
 void WindowSurface::endSegment() {
     flushPending();
     painter_.end();
-    QPicture merged;
-    QPainter merger(&merged);
-    if (!done_.isNull()) playPicture(merger, done_);
-    playPicture(merger, current_);
-    merger.end();
-    merged.setBoundingRect(kChartClientArea.toRect());
-    done_ = merged;
+    if (done_.isNull()) {
+        done_ = current_;
+    } else {
+        QPicture merged;
+        QPainter merger(&merged);
+        playPicture(merger, done_);
+        playPicture(merger, current_);
+        merger.end();
+        done_ = merged;
+    }
+    done_.setBoundingRect(kChartClientArea.toRect());
 }
 
 QPicture WindowSurface::picture() {
-    endSegment();
-    beginSegment();
+    // A window repainting over and over between two operations gets the same
+    // picture without merging it again.
+    if (currentHasDrawing_ || done_.isNull()) {
+        endSegment();
+        beginSegment();
+    }
     return done_;
 }
 
@@ -70,6 +79,10 @@ QPen WindowSurface::devicePen(int width, PenStyle style) const {
         pen.setCapStyle(Qt::RoundCap);
     }
     return pen;
+}
+
+void WindowSurface::onOperation(const SurfaceOp& /*op*/) {
+    currentHasDrawing_ = true;
 }
 
 void WindowSurface::onReset() {

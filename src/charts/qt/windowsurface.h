@@ -20,6 +20,12 @@ inline constexpr QRectF kChartClientArea{0, 0, kChartWindowWidth, kChartWindowHe
 // Twips in one device pixel of the chart window at its designed size (96 dpi).
 inline constexpr double kTwipsPerWindowPixel = 15;
 
+// How far a vertex of a traced curve may move off the window's picture, in
+// twips: a thirtieth of a pixel at the designed size, still under a fifth of
+// one with the window enlarged to fill a large screen. The curves are traced
+// one twip at a time, far finer than any window shows them.
+inline constexpr double kWindowPolylineTolerance = 0.5;
+
 // The chart window's own operations, supplied by the desktop application.
 class ChartWindowHooks {
 public:
@@ -35,7 +41,8 @@ public:
 // twips (1440 to the inch, y down from the client area's top-left), which the
 // window replays scaled to its size, crisp at any size. A pen of width n is n
 // pixels of the window at its designed size (n x 15 twips) and scales with the
-// window; dash and dot patterns likewise. Antialiased.
+// window; dash and dot patterns likewise. Antialiased. Traced curves keep the
+// vertices that bend them by more than kWindowPolylineTolerance.
 //
 // reset clears the picture and calls hooks->reset(); show calls hooks->show();
 // setpersistent changes nothing (the picture always persists); setbackground
@@ -55,6 +62,8 @@ public:
 
 protected:
     QPen devicePen(int width, PenStyle style) const override;
+    double polylineTolerance() const override { return kWindowPolylineTolerance; }
+    void onOperation(const SurfaceOp& op) override;
     void onReset() override;
     void onSetBackground(Colour colour) override;
     void onShow() override;
@@ -66,8 +75,11 @@ private:
     ChartWindowHooks* hooks_;
     // What was drawn before the last picture() call, merged, and the segment
     // being recorded now: a QPicture cannot be read while it is painted on.
+    // Most drawings take one picture, at their end: only a segment that
+    // follows an earlier one is merged into it.
     QPicture done_;
     QPicture current_;
+    bool currentHasDrawing_ = false;
     QPainter painter_;
 };
 

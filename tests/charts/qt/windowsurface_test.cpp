@@ -5,7 +5,9 @@
 #include <QImage>
 #include <QPainter>
 #include <QPicture>
+#include <QPolygonF>
 #include <algorithm>
+#include <cmath>
 #include <ostream>
 #include <string>
 
@@ -136,6 +138,57 @@ TEST_F(WindowSurfaceTest, DrawingGoesOnAfterAPictureIsTaken) {
             SCOPED_TRACE(y);
             EXPECT_NEAR(inkInColumn(image, x, rowAt(image, y) - 10, rowAt(image, y) + 10), 2, 0.1);
         }
+    }
+}
+
+// A curve traced one twip at a time, as the charts trace theirs: a quarter
+// circle of radius 3000 twips from (1000, 1000).
+QPolygonF tracedQuarterCircle() {
+    QPolygonF points;
+    for (int step = 0; step <= 3000; ++step) {
+        const double dy = 3000 - step;
+        points.append(QPointF(1000 + std::sqrt(3000.0 * 3000.0 - dy * dy), 1000 + step));
+    }
+    return points;
+}
+
+// The window keeps only the vertices a traced curve needs; what it paints
+// must not show it, also with the window enlarged.
+TEST_F(WindowSurfaceTest, TracedCurveLooksAsWithEveryStep) {
+    const QPolygonF curve = tracedQuarterCircle();
+    for (const int width : {1, 2}) {
+        SCOPED_TRACE(width);
+        WindowSurface window(metrics);
+        window.setdrawwidth(width);
+        window.moveto(curve.first().x(), curve.first().y());
+        for (const QPointF& p : curve)
+            window.lineto(p.x(), p.y());
+        const QImage image = replayed(window, kDouble);
+
+        // Every step stroked as it was traced, with the window's pen.
+        QImage everyStep = testing::whitePage(image.width(), image.height());
+        QPainter painter(&everyStep);
+        painter.setRenderHint(QPainter::Antialiasing);
+        painter.scale(image.width() / kChartClientArea.width(),
+                      image.height() / kChartClientArea.height());
+        painter.setPen(QPen(Qt::black, width * kTwipsPerWindowPixel, Qt::SolidLine, Qt::RoundCap,
+                            Qt::RoundJoin));
+        painter.drawPolyline(curve);
+        painter.end();
+
+        double inkHere = 0;
+        double inkThere = 0;
+        double worst = 0;
+        for (int y = 0; y < image.height(); ++y) {
+            for (int x = 0; x < image.width(); ++x) {
+                inkHere += darkness(image, x, y);
+                inkThere += darkness(everyStep, x, y);
+                worst =
+                    std::max(worst, std::abs(darkness(image, x, y) - darkness(everyStep, x, y)));
+            }
+        }
+        EXPECT_NEAR(inkHere / inkThere, 1, 0.002);
+        EXPECT_LT(worst, 0.1);
     }
 }
 
