@@ -1,6 +1,7 @@
 // A screen chart command from the button to the painted window: the chart
 // computed and drawn on the window surface, then painted once into an image
-// of the chart window's designed size, as the window's first paint does.
+// of the chart window's designed size, as the window's first paint does;
+// beside it the same chart on the recording surface, and the paint alone.
 #include <benchmark/benchmark.h>
 
 #include <QGuiApplication>
@@ -13,6 +14,7 @@
 #include "charts/chartwindowdesign.h"
 #include "charts/qt/qttextmetrics.h"
 #include "charts/qt/windowsurface.h"
+#include "charts/recordingsurface.h"
 
 namespace pavechart {
 namespace {
@@ -44,6 +46,15 @@ QRectF chartTarget(const QSize& pixels) {
         QPointF((pixels.width() - size.width()) / 2, (pixels.height() - size.height()) / 2), size);
 }
 
+// The window's paint: white, then the chart's picture.
+void paintWindow(WindowSurface& surface, QImage& window) {
+    QPainter painter(&window);
+    painter.fillRect(window.rect(), Qt::white);
+    painter.setRenderHints(QPainter::Antialiasing | QPainter::TextAntialiasing);
+    surface.replay(painter, chartTarget(window.size()));
+    painter.end();
+}
+
 void chartCommandToPixels(benchmark::State& state, ChartKind chart) {
     const QtTextMetrics metrics;
     const InputTexts texts = twentyTireExample();
@@ -53,18 +64,45 @@ void chartCommandToPixels(benchmark::State& state, ChartKind chart) {
         surface.reset();
         AircraftData aircraft;
         drawChart(surface, chart, Device::Screen, aircraft, texts);
-        QPainter painter(&window);
-        painter.fillRect(window.rect(), Qt::white);
-        painter.setRenderHints(QPainter::Antialiasing | QPainter::TextAntialiasing);
-        surface.replay(painter, chartTarget(window.size()));
-        painter.end();
+        paintWindow(surface, window);
+        benchmark::DoNotOptimize(window.constBits());
+    }
+}
+
+// The floor of the command: the same chart on the recording surface, the
+// computation and the operations without any painting.
+void chartCommandOnRecording(benchmark::State& state, ChartKind chart) {
+    const QtTextMetrics metrics;
+    const InputTexts texts = twentyTireExample();
+    for (auto _ : state) {
+        RecordingSurface recording(metrics);
+        AircraftData aircraft;
+        drawChart(recording, chart, Device::Screen, aircraft, texts);
+        benchmark::DoNotOptimize(recording.ops().size());
+    }
+}
+
+// The window painting a chart it already has, as on every expose or resize.
+void chartRepaint(benchmark::State& state, ChartKind chart) {
+    const QtTextMetrics metrics;
+    WindowSurface surface(metrics);
+    AircraftData aircraft;
+    drawChart(surface, chart, Device::Screen, aircraft, twentyTireExample());
+    QImage window(designedWindowPixels(), QImage::Format_ARGB32_Premultiplied);
+    for (auto _ : state) {
+        paintWindow(surface, window);
         benchmark::DoNotOptimize(window.constBits());
     }
 }
 
 BENCHMARK_CAPTURE(chartCommandToPixels, flexible, ChartKind::Flexible)
     ->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(chartCommandOnRecording, flexible, ChartKind::Flexible)
+    ->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(chartRepaint, flexible, ChartKind::Flexible)->Unit(benchmark::kMillisecond);
 BENCHMARK_CAPTURE(chartCommandToPixels, rigid, ChartKind::Rigid)->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(chartCommandOnRecording, rigid, ChartKind::Rigid)->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(chartRepaint, rigid, ChartKind::Rigid)->Unit(benchmark::kMillisecond);
 
 }  // namespace
 }  // namespace pavechart
