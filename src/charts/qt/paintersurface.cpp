@@ -6,6 +6,7 @@
 
 #include "charts/qt/chartfont.h"
 #include "charts/qt/polylinesimplify.h"
+#include "charts/qt/vectorstate.h"
 
 namespace pavechart {
 
@@ -17,6 +18,9 @@ QColor toQColor(Colour colour) {
 PainterSurface::PainterSurface(const TextMetrics& metrics)
     : DrawingSurface(metrics), referenceFont_(chartReferenceFont()) {
     referenceAscent_ = QFontMetricsF(referenceFont_).ascent();
+    // A chart command makes its surface first and then computes the chart;
+    // whatever the application painted before must not slow that down.
+    clearUpperVectorState();
 }
 
 PainterSurface::~PainterSurface() = default;
