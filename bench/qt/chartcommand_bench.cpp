@@ -13,6 +13,7 @@
 #include "charts/chartcatalogue.h"
 #include "charts/chartwindowdesign.h"
 #include "charts/qt/qttextmetrics.h"
+#include "charts/qt/vectorstate.h"
 #include "charts/qt/windowsurface.h"
 #include "charts/recordingsurface.h"
 
@@ -70,11 +71,14 @@ void chartCommandToPixels(benchmark::State& state, ChartKind chart) {
 }
 
 // The floor of the command: the same chart on the recording surface, the
-// computation and the operations without any painting.
+// computation and the operations without any painting. It starts as a chart
+// command on the window does, with the vector state Qt's painting leaves
+// cleared (see vectorstate.h).
 void chartCommandOnRecording(benchmark::State& state, ChartKind chart) {
     const QtTextMetrics metrics;
     const InputTexts texts = twentyTireExample();
     for (auto _ : state) {
+        clearUpperVectorState();
         RecordingSurface recording(metrics);
         AircraftData aircraft;
         drawChart(recording, chart, Device::Screen, aircraft, texts);

@@ -1,6 +1,7 @@
 // The chart export and the window surface. Each drawing is timed beside the
 // same sequence on the recording surface, the cheapest honest floor: what is
-// above it is the cost of painting.
+// above it is the cost of painting. The floor starts, as the painter surfaces
+// do, with the vector state Qt's painting leaves cleared (see vectorstate.h).
 #include <benchmark/benchmark.h>
 
 #include <QGuiApplication>
@@ -8,6 +9,7 @@
 #include "aircraft/aircrafttexts.h"
 #include "charts/qt/chartexport.h"
 #include "charts/qt/qttextmetrics.h"
+#include "charts/qt/vectorstate.h"
 #include "charts/qt/windowsurface.h"
 #include "charts/recordingsurface.h"
 
@@ -49,6 +51,7 @@ void screenOnRecording(benchmark::State& state, ChartKind chart) {
     const QtTextMetrics metrics;
     const InputTexts texts = twentyTires();
     for (auto _ : state) {
+        clearUpperVectorState();
         RecordingSurface recording(metrics);
         AircraftData aircraft;
         drawChart(recording, chart, Device::Screen, aircraft, texts);
@@ -60,6 +63,7 @@ void paperOnRecording(benchmark::State& state, ChartKind chart) {
     const QtTextMetrics metrics;
     const InputTexts texts = twentyTires();
     for (auto _ : state) {
+        clearUpperVectorState();
         RecordingSurface recording(metrics);
         AircraftData aircraft;
         drawChart(recording, chart, Device::Paper, aircraft, texts);
