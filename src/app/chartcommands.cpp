@@ -3,6 +3,7 @@
 #include <QLocale>
 #include <QPrinter>
 #include <QString>
+#include <future>
 #include <stdexcept>
 
 #include "app/chartprinting.h"
@@ -90,6 +91,10 @@ void ChartCommands::onScreen(ChartKind kind) {
     WindowSurface surface(metrics_, this);
     surface.reset();
     const InputTexts boxes = input_->texts();
+    // Checked beside the drawing, on a copy of the record as it is before the
+    // chart fills it, so the window shows chart and line at once.
+    std::future<QString> notice;
+    if (kind == ChartKind::Rigid) notice = originnoticeforchart(input_->aircraft(), boxes);
     try {
         drawChart(surface, kind, Device::Screen, input_->aircraft(), boxes);
     } catch (const RunTimeFailure& failure) {
@@ -102,7 +107,7 @@ void ChartCommands::onScreen(ChartKind kind) {
     if (chartWindow_ == nullptr) return;
     chartWindow_->setPicture(surface.picture());
     chartWindow_->setChart(kind, boxes);
-    if (kind == ChartKind::Rigid) chartWindow_->setNotice(originnotice(input_->aircraft()));
+    if (notice.valid()) chartWindow_->setNotice(notice.get());
     attachevaluationpanel(*chartWindow_, kind, input_->aircraft());
 }
 

@@ -21,20 +21,26 @@ QString rounded(double value, int decimals) {
 
 }  // namespace
 
-ChartPointer::ChartPointer(ChartKind kind, const AircraftData& aircraft) : kind_(kind) {
+ChartPointer::ChartPointer(ChartKind kind, const AircraftData& aircraft)
+    : kind_(kind), aircraft_(aircraft) {}
+
+void ChartPointer::workOutScales() const {
+    if (workedOut_) return;
+    workedOut_ = true;
     // The chart was drawn from this record, so its scales come out the same;
     // should they fail, the pointer reads nothing rather than stop the window.
     try {
-        if (kind == ChartKind::Flexible) {
-            flexible_ = flexchartcalc(aircraft);
+        if (kind_ == ChartKind::Flexible) {
+            flexible_ = flexchartcalc(aircraft_);
         } else {
-            rigid_ = rigidchartcalc(aircraft);
+            rigid_ = rigidchartcalc(aircraft_);
         }
     } catch (const RunTimeFailure&) {
     }
 }
 
 std::optional<ScaleReading> ChartPointer::readingAt(const QPointF& twips) const {
+    workOutScales();
     try {
         if (flexible_) {
             return flexscalereading(*flexible_, kFlexWindowLayout.plot, twips.x(), twips.y());

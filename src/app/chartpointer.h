@@ -15,7 +15,9 @@ namespace pavechart {
 // What a point of a window chart reads on its scales: S, t and the bottom
 // t of the flexible chart, or K, h and the bottom h of the rigid one. It
 // works out the chart's scales once, from the aircraft record the chart was
-// drawn from (after getinputs and loadlevels).
+// drawn from (after getinputs and loadlevels), when first asked: the rigid
+// chart's take as long as a third of the chart command, which the window
+// would otherwise wait for before its first paint.
 class ChartPointer {
 public:
     ChartPointer(ChartKind kind, const AircraftData& aircraft);
@@ -27,9 +29,13 @@ public:
     std::optional<ScaleReading> readingAt(const QPointF& twips) const;
 
 private:
+    void workOutScales() const;
+
     ChartKind kind_;
-    std::optional<FlexChartData> flexible_;
-    std::optional<RigidChartData> rigid_;
+    AircraftData aircraft_;
+    mutable bool workedOut_ = false;
+    mutable std::optional<FlexChartData> flexible_;
+    mutable std::optional<RigidChartData> rigid_;
 };
 
 // The pavement a reading points at, as the Evaluate panel's boxes take it:

@@ -2,7 +2,10 @@
 
 #include <QLocale>
 
+#include "aircraft/getinputs.h"
+#include "aircraft/loadlevels.h"
 #include "evaluation/origincheck.h"
+#include "numeric/failure.h"
 
 namespace pavechart {
 
@@ -28,6 +31,18 @@ QString originnotice(const AircraftData& aircraft) {
                "(%1 MPa); %2 carries %3 % more (%4 MPa). Type the tires from there.")
         .arg(c.toString(origin, 'f', 2), where, c.toString(more, 'f', 0),
              c.toString(*most.stress.value, 'f', 2));
+}
+
+std::future<QString> originnoticeforchart(const AircraftData& aircraft, const InputTexts& texts) {
+    return std::async(std::launch::async, [record = aircraft, texts]() mutable {
+        try {
+            getinputs(record, texts);
+            loadlevels(record);
+            return originnotice(record);
+        } catch (const RunTimeFailure&) {
+            return QString();
+        }
+    });
 }
 
 }  // namespace pavechart
