@@ -4,33 +4,18 @@
 // computation for the same aircraft.
 #include <benchmark/benchmark.h>
 
-#include <string>
-
 #include "aircraft/getinputs.h"
-#include "aircraft/inputboxes.h"
 #include "aircraft/loadlevels.h"
 #include "charts/rigid/rigidchartcalc.h"
 #include "evaluation/flexevaluation.h"
 #include "evaluation/rigidevaluation.h"
+#include "twentytireexample.h"
 
 namespace pavechart {
 namespace {
 
 AircraftData exampleTwentyTires() {
-    InputTexts texts;
-    texts[inputbox::kName] = "Example 20-tire gear";
-    texts[inputbox::kMaxWeight] = "4000";
-    texts[inputbox::kMinWeight] = "2200";
-    texts[inputbox::kPercent] = "90";
-    texts[inputbox::kPressure] = "1.2";
-    texts[inputbox::kTireCount] = "20";
-    int box = inputbox::tireX(1);
-    for (const char* x : {"0", "150", "300", "450", "600"}) {
-        for (const char* y : {"0", "80", "250", "330"}) {
-            texts[box++] = x;
-            texts[box++] = y;
-        }
-    }
+    const InputTexts texts = twentyTireExampleTexts();
     AircraftData aircraft;
     getinputs(aircraft, texts);
     loadlevels(aircraft);

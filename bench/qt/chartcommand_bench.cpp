@@ -9,26 +9,15 @@
 #include <QPainter>
 #include <algorithm>
 
-#include "aircraft/aircrafttexts.h"
 #include "charts/chartcatalogue.h"
 #include "charts/chartwindowdesign.h"
 #include "charts/qt/qttextmetrics.h"
-#include "charts/qt/vectorstate.h"
 #include "charts/qt/windowsurface.h"
-#include "charts/recordingsurface.h"
+#include "recordingfloor.h"
+#include "twentytireexample.h"
 
 namespace pavechart {
 namespace {
-
-// The aircraft of examples/twenty-tire.json: the heaviest gear the charts take.
-InputTexts twentyTireExample() {
-    return testing::aircraftTexts(
-        "Example 20-tire gear", "4000", "2200", "90", "1.2", "20",
-        {{"0", "0"},     {"0", "80"},    {"0", "250"},   {"0", "330"},   {"150", "0"},
-         {"150", "80"},  {"150", "250"}, {"150", "330"}, {"300", "0"},   {"300", "80"},
-         {"300", "250"}, {"300", "330"}, {"450", "0"},   {"450", "80"},  {"450", "250"},
-         {"450", "330"}, {"600", "0"},   {"600", "80"},  {"600", "250"}, {"600", "330"}});
-}
 
 // The chart window at its designed size on a 96 dpi screen, in pixels.
 QSize designedWindowPixels() {
@@ -58,7 +47,7 @@ void paintWindow(WindowSurface& surface, QImage& window) {
 
 void chartCommandToPixels(benchmark::State& state, ChartKind chart) {
     const QtTextMetrics metrics;
-    const InputTexts texts = twentyTireExample();
+    const InputTexts texts = twentyTireExampleTexts();
     QImage window(designedWindowPixels(), QImage::Format_ARGB32_Premultiplied);
     for (auto _ : state) {
         WindowSurface surface(metrics);
@@ -70,20 +59,10 @@ void chartCommandToPixels(benchmark::State& state, ChartKind chart) {
     }
 }
 
-// The floor of the command: the same chart on the recording surface, the
-// computation and the operations without any painting. It starts as a chart
-// command on the window does, with the vector state Qt's painting leaves
-// cleared (see vectorstate.h).
+// The floor of the command: the same chart on the recording surface.
 void chartCommandOnRecording(benchmark::State& state, ChartKind chart) {
     const QtTextMetrics metrics;
-    const InputTexts texts = twentyTireExample();
-    for (auto _ : state) {
-        clearUpperVectorState();
-        RecordingSurface recording(metrics);
-        AircraftData aircraft;
-        drawChart(recording, chart, Device::Screen, aircraft, texts);
-        benchmark::DoNotOptimize(recording.ops().size());
-    }
+    recordChartRuns(state, chart, Device::Screen, twentyTireExampleTexts(), metrics);
 }
 
 // The window painting a chart it already has, as on every expose or resize.
@@ -91,7 +70,7 @@ void chartRepaint(benchmark::State& state, ChartKind chart) {
     const QtTextMetrics metrics;
     WindowSurface surface(metrics);
     AircraftData aircraft;
-    drawChart(surface, chart, Device::Screen, aircraft, twentyTireExample());
+    drawChart(surface, chart, Device::Screen, aircraft, twentyTireExampleTexts());
     QImage window(designedWindowPixels(), QImage::Format_ARGB32_Premultiplied);
     for (auto _ : state) {
         paintWindow(surface, window);

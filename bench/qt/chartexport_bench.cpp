@@ -9,9 +9,8 @@
 #include "aircraft/aircrafttexts.h"
 #include "charts/qt/chartexport.h"
 #include "charts/qt/qttextmetrics.h"
-#include "charts/qt/vectorstate.h"
 #include "charts/qt/windowsurface.h"
-#include "charts/recordingsurface.h"
+#include "recordingfloor.h"
 
 namespace pavechart {
 namespace {
@@ -49,26 +48,12 @@ void screenOnWindow(benchmark::State& state, ChartKind chart) {
 
 void screenOnRecording(benchmark::State& state, ChartKind chart) {
     const QtTextMetrics metrics;
-    const InputTexts texts = twentyTires();
-    for (auto _ : state) {
-        clearUpperVectorState();
-        RecordingSurface recording(metrics);
-        AircraftData aircraft;
-        drawChart(recording, chart, Device::Screen, aircraft, texts);
-        benchmark::DoNotOptimize(recording.ops().size());
-    }
+    recordChartRuns(state, chart, Device::Screen, twentyTires(), metrics);
 }
 
 void paperOnRecording(benchmark::State& state, ChartKind chart) {
     const QtTextMetrics metrics;
-    const InputTexts texts = twentyTires();
-    for (auto _ : state) {
-        clearUpperVectorState();
-        RecordingSurface recording(metrics);
-        AircraftData aircraft;
-        drawChart(recording, chart, Device::Paper, aircraft, texts);
-        benchmark::DoNotOptimize(recording.ops().size());
-    }
+    recordChartRuns(state, chart, Device::Paper, twentyTires(), metrics);
 }
 
 BENCHMARK_CAPTURE(pdfOfChart, flexible, ChartKind::Flexible)->Unit(benchmark::kMillisecond);

@@ -33,7 +33,8 @@ std::optional<ScaleReading> rigidscalereading(const RigidChartData& chart,
     if (!inside(x, y, frame.PlotLeft, frame.PlotTop, side, side)) return std::nullopt;
     const double perUnit = thicknessperunit(chart, frame);
     return ScaleReading{
-        .top = checkFinite((x - frame.PlotLeft) * modulusperunit(frame) + 10, kWhere),
+        .top =
+            checkFinite((x - frame.PlotLeft) * modulusperunit(frame) + kModulusAtLeftEdge, kWhere),
         .left = checkFinite(chart.ThicknessMax - (y - frame.PlotTop) * perUnit, kWhere),
         .bottom = checkFinite(chart.ThicknessMin + (x - frame.PlotLeft) * perUnit, kWhere),
     };

@@ -239,8 +239,6 @@ ReadingPath rigidreadingpath(const RigidChartData& chart, const AircraftData& ai
                              const RigidChartFrame& frame, double modulus, double thickness,
                              int level) {
     constexpr const char* kWhere = "rigid chart: reading";
-    constexpr double kLowModulus = 10;
-    constexpr double kHighModulus = 160;
     ReadingPath path;
     if (!readable(modulus, thickness, level, path)) return path;
     try {
@@ -269,12 +267,15 @@ ReadingPath rigidreadingpath(const RigidChartData& chart, const AircraftData& ai
         }
         const Side side = yTurn < T ? Side::Above : yTurn > T + W ? Side::Below : Side::On;
         const double modulusPerUnit = modulusperunit(frame);
-        const double xTop = xOf(modulus, kLowModulus, kHighModulus, plot, [&](double K) {
-            return checkFinite(L + checkedDiv(K - kLowModulus, modulusPerUnit, kWhere), kWhere);
-        });
+        const double xTop =
+            xOf(modulus, kModulusAtLeftEdge, kModulusAtRightEdge, plot, [&](double K) {
+                return checkFinite(L + checkedDiv(K - kModulusAtLeftEdge, modulusPerUnit, kWhere),
+                                   kWhere);
+            });
         path.lines = legs(plot, xTop, yOf(side, yTurn, plot), xBottom);
-        if (modulus < kLowModulus || modulus > kHighModulus) {
-            path.offChart = offScale("K", modulus, "MPa/m", "top", kLowModulus, kHighModulus);
+        if (modulus < kModulusAtLeftEdge || modulus > kModulusAtRightEdge) {
+            path.offChart =
+                offScale("K", modulus, "MPa/m", "top", kModulusAtLeftEdge, kModulusAtRightEdge);
         }
         addSentence(path.offChart, turnNote(side));
     } catch (const RunTimeFailure& failure) {

@@ -55,7 +55,7 @@ double nextX(double x, const RigidChartFrame& frame) {
 
 // Modulus K (MPa/m) at x on the top scale.
 double modulusAt(double x, const RigidChartFrame& frame, double modulusPerUnit) {
-    return checkFinite((x - frame.PlotLeft) * modulusPerUnit + 10, kCurveWhere);
+    return checkFinite((x - frame.PlotLeft) * modulusPerUnit + kModulusAtLeftEdge, kCurveWhere);
 }
 
 // Where a curve that starts above ThicknessMax comes down to it: the first x
@@ -122,7 +122,8 @@ void drawCurve(DrawingSurface& surface, const RigidChartData& data, const RigidC
 }  // namespace
 
 double modulusperunit(const RigidChartFrame& frame) {
-    return checkedDiv(150, frame.PlotSide, "rigid chart: modulus per unit");
+    return checkedDiv(kModulusAtRightEdge - kModulusAtLeftEdge, frame.PlotSide,
+                      "rigid chart: modulus per unit");
 }
 
 double thicknessperunit(const RigidChartData& data, const RigidChartFrame& frame) {

@@ -69,6 +69,11 @@ struct RigidLabelAnchors {
     Array1<double, 4> RatioLabelY;
 };
 
+// The top scale's ends: the bearing modulus K (MPa/m) at the plot's left and
+// right edges.
+inline constexpr double kModulusAtLeftEdge = 10;
+inline constexpr double kModulusAtRightEdge = 160;
+
 // MPa/m per device unit along x: 150 / PlotSide.
 double modulusperunit(const RigidChartFrame& frame);
 
