@@ -31,6 +31,9 @@ struct AircraftData {
     Array1<double, kLevelCount> ClearSpacing;  // mm between the closest two tires
     double MaxTireDistance = 0.0;              // mm from the reference tire
     Array1<double, kLevelCount> Weight;        // kN; [1] maximum, [5] minimum
+    // mm between the centre lines of the left and right main gears; 0 when
+    // not known. Only the classification ratings use it.
+    double MainGearTrack = 0.0;
 
     bool operator==(const AircraftData&) const = default;
 };

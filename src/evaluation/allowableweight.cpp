@@ -4,7 +4,7 @@
 #include <cstdio>
 
 #include "evaluation/flexevaluation.h"
-#include "evaluation/rootfinder.h"
+#include "numeric/rootfinder.h"
 
 namespace pavechart {
 

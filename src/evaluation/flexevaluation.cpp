@@ -5,8 +5,8 @@
 #include "aircraft/loadlevels.h"
 #include "charts/flexible/flextrace.h"
 #include "evaluation/allowableweight.h"
-#include "evaluation/rootfinder.h"
 #include "models/flexstrength.h"
+#include "numeric/rootfinder.h"
 
 namespace pavechart {
 namespace {

@@ -10,8 +10,8 @@
 #include "charts/flexible/flextrace.h"
 #include "charts/rigid/rigidlayout.h"
 #include "evaluation/allowableweight.h"
-#include "evaluation/rootfinder.h"
 #include "numeric/checked.h"
+#include "numeric/rootfinder.h"
 
 namespace pavechart {
 namespace {

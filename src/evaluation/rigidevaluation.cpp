@@ -6,8 +6,8 @@
 
 #include "charts/rigid/rigidchartcalc.h"
 #include "evaluation/allowableweight.h"
-#include "evaluation/rootfinder.h"
 #include "models/rigidcalc.h"
+#include "numeric/rootfinder.h"
 
 namespace pavechart {
 namespace {

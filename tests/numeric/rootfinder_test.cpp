@@ -1,4 +1,4 @@
-#include "evaluation/rootfinder.h"
+#include "numeric/rootfinder.h"
 
 #include <gtest/gtest.h>
 
