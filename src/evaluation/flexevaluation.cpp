@@ -64,24 +64,15 @@ std::array<Answer, 4> designThicknesses(const AircraftData& aircraft, int level,
     return out;
 }
 
-}  // namespace
+// The required strength at `level` and its ratio to the subgrade's strength.
+void levelRatio(const AircraftData& aircraft, double strength, double thickness, int level,
+                Answer& required, Answer& ratio) {
+    required = answerof([&] { return flexstrength(aircraft, thickness, level); });
+    ratio = required.has() ? Answer::of(*required.value / strength) : required;
+}
 
-FlexEvaluation evaluateflexible(const AircraftData& aircraft, double strength, double thickness) {
-    FlexEvaluation e;
-    e.strength = strength;
-    e.thickness = thickness;
-    for (int level = 1; level <= kLevelCount; ++level) {
-        FlexLevelEvaluation& l = e.levels[static_cast<std::size_t>(level - 1)];
-        l.weight = aircraft.Weight[level];
-        l.requiredStrength = answerof([&] { return flexstrength(aircraft, thickness, level); });
-        if (l.requiredStrength.has()) {
-            l.overloadRatio = Answer::of(*l.requiredStrength.value / strength);
-        } else {
-            l.overloadRatio = l.requiredStrength;
-        }
-        l.designThickness = designThicknesses(aircraft, level, strength);
-    }
-
+std::array<Answer, 4> allowableWeights(const AircraftData& aircraft, double strength,
+                                       double thickness, const Answer& atMaximum) {
     // The weight tried is the maximum and the minimum of the copy, so that
     // loadlevels derives all five levels, level 1 among them, from it alone.
     AircraftData tried = aircraft;
@@ -92,14 +83,39 @@ FlexEvaluation evaluateflexible(const AircraftData& aircraft, double strength, d
         return flexstrength(tried, thickness, 1);
     };
     const double maximum = aircraft.Weight[1];
-    const Answer& atMaximum = e.levels[0].requiredStrength;
-    for (std::size_t r = 0; r < e.allowableWeight.size(); ++r) {
+    std::array<Answer, 4> out;
+    for (std::size_t r = 0; r < out.size(); ++r) {
         const double target = kOverloadRatios[r] * strength;
         // The required strength grows about in proportion to the weight.
         const double guess =
             atMaximum.has() && *atMaximum.value > 0 ? maximum * target / *atMaximum.value : maximum;
-        e.allowableWeight[r] = allowableweight(requiredAt, target, maximum, guess);
+        out[r] = allowableweight(requiredAt, target, maximum, guess);
     }
+    return out;
+}
+
+}  // namespace
+
+FlexRating rateflexible(const AircraftData& aircraft, double strength, double thickness) {
+    FlexRating rating;
+    levelRatio(aircraft, strength, thickness, 1, rating.requiredStrength, rating.overloadRatio);
+    rating.allowableWeight =
+        allowableWeights(aircraft, strength, thickness, rating.requiredStrength);
+    return rating;
+}
+
+FlexEvaluation evaluateflexible(const AircraftData& aircraft, double strength, double thickness) {
+    FlexEvaluation e;
+    e.strength = strength;
+    e.thickness = thickness;
+    for (int level = 1; level <= kLevelCount; ++level) {
+        FlexLevelEvaluation& l = e.levels[static_cast<std::size_t>(level - 1)];
+        l.weight = aircraft.Weight[level];
+        levelRatio(aircraft, strength, thickness, level, l.requiredStrength, l.overloadRatio);
+        l.designThickness = designThicknesses(aircraft, level, strength);
+    }
+    e.allowableWeight =
+        allowableWeights(aircraft, strength, thickness, e.levels[0].requiredStrength);
     return e;
 }
 

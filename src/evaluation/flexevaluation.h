@@ -35,6 +35,20 @@ struct FlexEvaluation {
     std::array<Answer, 4> allowableWeight;
 };
 
+// What a pavement asks of an aircraft at its maximum weight alone, without
+// the design thicknesses: the overload ratio and the allowable weights, the
+// very values evaluateflexible gives for level 1, computed the same way. A
+// table of many aircraft on many pavements needs no more.
+struct FlexRating {
+    Answer requiredStrength;  // kN at the maximum weight
+    Answer overloadRatio;
+    std::array<Answer, 4> allowableWeight;  // kN, by overload ratio
+};
+
+// The rating of the pavement for an aircraft after getinputs and loadlevels,
+// under the same conditions as evaluateflexible.
+FlexRating rateflexible(const AircraftData& aircraft, double strength, double thickness);
+
 // Evaluates the pavement for an aircraft after getinputs and loadlevels. The
 // record is not changed: allowable weights are tried on a copy, whose tire
 // loads and clear spacings loadlevels derives from the weight tried. A model

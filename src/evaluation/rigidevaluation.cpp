@@ -43,7 +43,35 @@ private:
     Point previous_;
 };
 
+std::array<Answer, 4> allowableWeights(const AircraftData& aircraft, double modulus,
+                                       double thickness, const Answer& atMaximum) {
+    AircraftData tried = aircraft;
+    const auto stressAt = [&](double weight) {
+        tried.Weight[1] = weight;
+        return rigidcalc(tried, thickness, modulus, 1);
+    };
+    const double maximum = aircraft.Weight[1];
+    std::array<Answer, 4> out;
+    for (int s = 1; s <= kFlexuralStrengths.size(); ++s) {
+        const double strength = kFlexuralStrengths[s];
+        // The stress grows about in proportion to the weight.
+        const double guess = atMaximum.has() && *atMaximum.value > 0
+                                 ? maximum * strength / *atMaximum.value
+                                 : maximum;
+        out[static_cast<std::size_t>(s - 1)] = allowableweight(stressAt, strength, maximum, guess);
+    }
+    return out;
+}
+
 }  // namespace
+
+RigidRating raterigid(const AircraftData& aircraft, double modulus, double thickness) {
+    RigidRating rating;
+    // Imprints that cannot be built fail the stress as evaluaterigid's level does.
+    rating.stress = answerof([&] { return RigidImprints(aircraft, 1).stress(thickness, modulus); });
+    rating.allowableWeight = allowableWeights(aircraft, modulus, thickness, rating.stress);
+    return rating;
+}
 
 int strengthsreached(double stress) {
     int reached = 0;
@@ -107,22 +135,7 @@ RigidEvaluation evaluaterigid(const AircraftData& aircraft, double modulus, doub
         }
     }
 
-    AircraftData tried = aircraft;
-    const auto stressAt = [&](double weight) {
-        tried.Weight[1] = weight;
-        return rigidcalc(tried, thickness, modulus, 1);
-    };
-    const double maximum = aircraft.Weight[1];
-    const Answer& atMaximum = e.levels[0].stress;
-    for (int s = 1; s <= kFlexuralStrengths.size(); ++s) {
-        const double strength = kFlexuralStrengths[s];
-        // The stress grows about in proportion to the weight.
-        const double guess = atMaximum.has() && *atMaximum.value > 0
-                                 ? maximum * strength / *atMaximum.value
-                                 : maximum;
-        e.allowableWeight[static_cast<std::size_t>(s - 1)] =
-            allowableweight(stressAt, strength, maximum, guess);
-    }
+    e.allowableWeight = allowableWeights(aircraft, modulus, thickness, e.levels[0].stress);
 
     // On the check's own modulus the slab of the check is a design
     // thickness found above already.

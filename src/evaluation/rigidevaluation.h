@@ -44,6 +44,19 @@ int strengthsreached(double stress);
 Answer rigiddesignthickness(const RigidImprints& imprints, double modulus, double strength,
                             double guess);
 
+// What a slab asks of an aircraft at its maximum weight alone, without the
+// design thicknesses and the origin check (which depends on the aircraft
+// only): the stress under the origin and the allowable weights, the very
+// values evaluaterigid gives, computed the same way.
+struct RigidRating {
+    Answer stress;                          // MPa under the origin at the maximum weight
+    std::array<Answer, 4> allowableWeight;  // kN, by strength
+};
+
+// The rating of the slab for an aircraft after getinputs and loadlevels,
+// under the same conditions as evaluaterigid.
+RigidRating raterigid(const AircraftData& aircraft, double modulus, double thickness);
+
 // Evaluates the slab for an aircraft after getinputs and loadlevels, without
 // changing the record. A model failure is the answer of the one value it
 // hits; nothing else throws. The values must pass rigidpavementproblem.
