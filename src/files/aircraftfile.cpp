@@ -1,10 +1,5 @@
 #include "files/aircraftfile.h"
 
-#include <fcntl.h>
-#include <sys/stat.h>
-#include <unistd.h>
-
-#include <QFile>
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
@@ -12,22 +7,20 @@
 #include <QJsonValue>
 #include <QStringList>
 #include <array>
-#include <cerrno>
 #include <charconv>
 #include <cmath>
-#include <cstring>
 #include <system_error>
 #include <utility>
 
 #include "aircraft/inputboxes.h"
 #include "aircraft/tirecount.h"
+#include "files/inputfile.h"
 #include "files/jsonstrictness.h"
 
 namespace pavechart::files {
 namespace {
 
 const QString kDocument = QStringLiteral("(document)");
-const QString kFile = QStringLiteral("(file)");
 
 struct NumberKey {
     const char* key;
@@ -72,26 +65,6 @@ QString describedKeyList() {
                .arg(QLatin1String(kSourceKey), QLatin1String(kNotesKey));
 }
 
-QString typeName(const QJsonValue& v) {
-    switch (v.type()) {
-        case QJsonValue::Null:
-            return QStringLiteral("null");
-        case QJsonValue::Bool:
-            return QStringLiteral("a boolean");
-        case QJsonValue::Double:
-            return QStringLiteral("a number");
-        case QJsonValue::String:
-            return QStringLiteral("a string");
-        case QJsonValue::Array:
-            return QStringLiteral("an array of %1").arg(v.toArray().size());
-        case QJsonValue::Object:
-            return QStringLiteral("an object");
-        case QJsonValue::Undefined:
-            break;
-    }
-    return QStringLiteral("nothing");
-}
-
 class Parser {
 public:
     explicit Parser(QString file) : file_(std::move(file)) {}
@@ -110,15 +83,15 @@ public:
             if (!std::isfinite(d)) error(field, QStringLiteral("expected a finite number"));
             return boxTextOfNumber(d);
         }
-        error(
-            field,
-            QStringLiteral("expected a number or a string (%1), got %2").arg(meaning, typeName(v)));
+        error(field, QStringLiteral("expected a number or a string (%1), got %2")
+                         .arg(meaning, jsonTypeName(v)));
     }
 
     std::string optionalString(const QJsonObject& object, const QString& key) const {
         if (!object.contains(key)) return {};
         const QJsonValue v = object.value(key);
-        if (!v.isString()) error(key, QStringLiteral("expected a string, got %1").arg(typeName(v)));
+        if (!v.isString())
+            error(key, QStringLiteral("expected a string, got %1").arg(jsonTypeName(v)));
         return v.toString().toStdString();
     }
 
@@ -138,7 +111,7 @@ public:
         if (!boxes.isArray()) {
             error(boxesKey, QStringLiteral("expected an array of exactly %1 strings, got %2")
                                 .arg(kInputBoxCount)
-                                .arg(typeName(boxes)));
+                                .arg(jsonTypeName(boxes)));
         }
         const QJsonArray array = boxes.toArray();
         if (array.size() != kInputBoxCount) {
@@ -152,7 +125,7 @@ public:
             const QJsonValue v = array.at(n - 1);
             if (!v.isString()) {
                 error(QStringLiteral("boxes[%1] (Text%2)").arg(n - 1).arg(n),
-                      QStringLiteral("expected a string, got %1").arg(typeName(v)));
+                      QStringLiteral("expected a string, got %1").arg(jsonTypeName(v)));
             }
             result.texts[n] = v.toString().toStdString();
         }
@@ -177,7 +150,7 @@ public:
         AircraftFile result;
         const QJsonValue name = required(nameKey, QStringLiteral("the aircraft name as a string"));
         if (!name.isString()) {
-            error(nameKey, QStringLiteral("expected a string, got %1").arg(typeName(name)));
+            error(nameKey, QStringLiteral("expected a string, got %1").arg(jsonTypeName(name)));
         }
         result.texts[inputbox::kName] = name.toString().toStdString();
 
@@ -194,7 +167,7 @@ public:
         if (!tires.isArray()) {
             error(tiresKey, QStringLiteral("expected an array of at most %1 [x, y] pairs, got %2")
                                 .arg(kMaxTires)
-                                .arg(typeName(tires)));
+                                .arg(jsonTypeName(tires)));
         }
         const QJsonArray pairs = tires.toArray();
         if (pairs.size() > kMaxTires) {
@@ -207,7 +180,7 @@ public:
             const QString field = QStringLiteral("%1[%2]").arg(tiresKey).arg(k - 1);
             if (!pair.isArray() || pair.toArray().size() != 2) {
                 error(QStringLiteral("%1 (tire %2)").arg(field).arg(k),
-                      QStringLiteral("expected an [x, y] pair, got %1").arg(typeName(pair)));
+                      QStringLiteral("expected an [x, y] pair, got %1").arg(jsonTypeName(pair)));
             }
             const QJsonArray xy = pair.toArray();
             result.texts[inputbox::tireX(k)] =
@@ -251,18 +224,6 @@ private:
 
 }  // namespace
 
-AircraftFileError::AircraftFileError(QString file, QString field, QString problem)
-    : std::runtime_error(
-          (file + QStringLiteral(": ") + field + QStringLiteral(": ") + problem).toStdString()),
-      file_(std::move(file)),
-      field_(std::move(field)),
-      problem_(std::move(problem)) {}
-
-QString AircraftFileError::line() const {
-    return oneLine(file_) + QStringLiteral(": ") + oneLine(field_) + QStringLiteral(": ") +
-           oneLine(problem_);
-}
-
 std::string boxTextOfNumber(double value) {
     // Shortest round-trip form; 32 characters hold any double.
     std::array<char, 32> buffer{};
@@ -278,42 +239,13 @@ AircraftFile parseAircraftFile(const QByteArray& contents, const QString& file) 
 }
 
 AircraftFile readAircraftFile(const QString& path) {
-    const Parser parser(path);
-    const auto cannotRead = [&](const QString& why) {
-        parser.error(kFile, QStringLiteral("cannot be read (%1); expected a readable aircraft "
-                                           "file (JSON)")
-                                .arg(why));
-    };
-    // O_NONBLOCK: opening a FIFO for reading would otherwise wait for a
-    // writer, perhaps for ever, before its kind could even be checked.
-    const int fd = ::open(QFile::encodeName(path).constData(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
-    if (fd < 0) cannotRead(QString::fromLocal8Bit(std::strerror(errno)));
-    QFile file;
-    if (!file.open(fd, QIODevice::ReadOnly, QFileDevice::AutoCloseHandle)) {
-        ::close(fd);
-        cannotRead(file.errorString());
+    QByteArray contents;
+    try {
+        contents = readInputFile(path, kMaxAircraftFileBytes, QStringLiteral("aircraft file"));
+    } catch (const FileError& error) {
+        throw AircraftFileError(error.file(), error.field(), error.problem());
     }
-    struct stat status {};
-    if (::fstat(fd, &status) != 0) cannotRead(QString::fromLocal8Bit(std::strerror(errno)));
-    if (S_ISDIR(status.st_mode)) {
-        parser.error(kFile, QStringLiteral("cannot be read: it is a directory; expected an "
-                                           "aircraft file (JSON)"));
-    }
-    if (!S_ISREG(status.st_mode)) {
-        parser.error(kFile, QStringLiteral("cannot be read: it is %1, not a regular file; "
-                                           "expected an aircraft file (JSON)")
-                                .arg(S_ISFIFO(status.st_mode)   ? QStringLiteral("a FIFO")
-                                     : S_ISSOCK(status.st_mode) ? QStringLiteral("a socket")
-                                                                : QStringLiteral("a device")));
-    }
-    const QByteArray contents = file.read(kMaxAircraftFileBytes + 1);
-    if (file.error() != QFileDevice::NoError) cannotRead(file.errorString());
-    if (contents.size() > kMaxAircraftFileBytes) {
-        parser.error(kFile, QStringLiteral("too large; expected an aircraft file of at most %1 "
-                                           "bytes")
-                                .arg(kMaxAircraftFileBytes));
-    }
-    return parser.parse(contents);
+    return Parser(path).parse(contents);
 }
 
 void checkTireCount(const AircraftFile& aircraft, const QString& file) {

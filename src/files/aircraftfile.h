@@ -2,10 +2,10 @@
 
 #include <QByteArray>
 #include <QString>
-#include <stdexcept>
 #include <string>
 
 #include "aircraft/aircraftdata.h"
+#include "files/fileerror.h"
 #include "files/oneline.h"
 
 // Aircraft files, the one format of pavechart-render and the input window:
@@ -40,22 +40,9 @@ inline constexpr qint64 kMaxAircraftFileBytes = 1024 * 1024;
 
 // An aircraft file that cannot be used: the file, the field ("tires_cm[3][0]",
 // "(document)" for the whole file) and what was wrong and expected there.
-class AircraftFileError : public std::runtime_error {
+class AircraftFileError : public FileError {
 public:
-    AircraftFileError(QString file, QString field, QString problem);
-
-    const QString& file() const noexcept { return file_; }
-    const QString& field() const noexcept { return field_; }
-    const QString& problem() const noexcept { return problem_; }
-
-    // "FILE: FIELD: PROBLEM" on one line: control characters and line
-    // separators from the file name or the file's keys are escaped.
-    QString line() const;
-
-private:
-    QString file_;
-    QString field_;
-    QString problem_;
+    using FileError::FileError;
 };
 
 // The input boxes an aircraft file stands for.

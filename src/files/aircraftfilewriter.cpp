@@ -8,27 +8,10 @@
 
 #include "aircraft/inputboxes.h"
 #include "files/aircraftfile.h"
+#include "files/jsonliteral.h"
 
 namespace pavechart::files {
 namespace {
-
-// A JSON string literal of the UTF-8 `text`. Multi-byte characters pass as
-// they are (none of their bytes is below 0x80); invalid bytes become U+FFFD.
-QByteArray quoted(const std::string& text) {
-    QByteArray out("\"");
-    for (const char c : QString::fromStdString(text).toUtf8()) {
-        const auto byte = static_cast<unsigned char>(c);
-        if (c == '"' || c == '\\') {
-            out += '\\';
-            out += c;
-        } else if (byte < 0x20) {
-            out += QByteArray("\\u00") + QByteArray::number(byte, 16).rightJustified(2, '0');
-        } else {
-            out += c;
-        }
-    }
-    return out + '"';
-}
 
 // Whether the reader turns the JSON number `text` back into exactly `text`.
 // Asking the JSON reader itself settles every corner ("-0", "1e400", "01",
@@ -45,7 +28,7 @@ bool isPlainNumber(const std::string& text) {
 }
 
 QByteArray boxValue(const std::string& text) {
-    return isPlainNumber(text) ? QByteArray::fromStdString(text) : quoted(text);
+    return isPlainNumber(text) ? QByteArray::fromStdString(text) : jsonQuoted(text);
 }
 
 }  // namespace
@@ -53,7 +36,7 @@ QByteArray boxValue(const std::string& text) {
 QByteArray aircraftFileBytes(const AircraftFile& file) {
     const InputTexts& t = file.texts;
     QByteArray out = "{\n";
-    out += "    \"name\": " + quoted(t[inputbox::kName]) + ",\n";
+    out += "    \"name\": " + jsonQuoted(t[inputbox::kName]) + ",\n";
     out += "    \"max_weight_kn\": " + boxValue(t[inputbox::kMaxWeight]) + ",\n";
     out += "    \"min_weight_kn\": " + boxValue(t[inputbox::kMinWeight]) + ",\n";
     out += "    \"main_gear_percent\": " + boxValue(t[inputbox::kPercent]) + ",\n";
@@ -70,8 +53,8 @@ QByteArray aircraftFileBytes(const AircraftFile& file) {
                boxValue(t[inputbox::tireY(k)]) + "]";
     }
     out += "]";
-    if (!file.source.empty()) out += ",\n    \"source\": " + quoted(file.source);
-    if (!file.notes.empty()) out += ",\n    \"notes\": " + quoted(file.notes);
+    if (!file.source.empty()) out += ",\n    \"source\": " + jsonQuoted(file.source);
+    if (!file.notes.empty()) out += ",\n    \"notes\": " + jsonQuoted(file.notes);
     return out + "\n}\n";
 }
 

@@ -1,5 +1,6 @@
 #include "files/jsonstrictness.h"
 
+#include <QJsonArray>
 #include <QSet>
 #include <vector>
 
@@ -147,6 +148,26 @@ private:
 };
 
 }  // namespace
+
+QString jsonTypeName(const QJsonValue& v) {
+    switch (v.type()) {
+        case QJsonValue::Null:
+            return QStringLiteral("null");
+        case QJsonValue::Bool:
+            return QStringLiteral("a boolean");
+        case QJsonValue::Double:
+            return QStringLiteral("a number");
+        case QJsonValue::String:
+            return QStringLiteral("a string");
+        case QJsonValue::Array:
+            return QStringLiteral("an array of %1").arg(v.toArray().size());
+        case QJsonValue::Object:
+            return QStringLiteral("an object");
+        case QJsonValue::Undefined:
+            break;
+    }
+    return QStringLiteral("nothing");
+}
 
 std::optional<JsonStrictnessProblem> jsonStrictnessProblem(const QByteArray& json) {
     return Scanner(json).run();

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QByteArray>
+#include <QJsonValue>
 #include <QString>
 #include <optional>
 
@@ -19,5 +20,9 @@ struct JsonStrictnessProblem {
 // or nothing. Fields are named from the top object down: keys of objects, then
 // "[i]" for array entries, as "tires_cm[1][0]".
 std::optional<JsonStrictnessProblem> jsonStrictnessProblem(const QByteArray& json);
+
+// What a value is, for "expected ..., got a string": "null", "a number",
+// "an array of 3", "an object".
+QString jsonTypeName(const QJsonValue& value);
 
 }  // namespace pavechart::files
