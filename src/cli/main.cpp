@@ -9,8 +9,11 @@
 // fault.
 #include <unistd.h>
 #include <QByteArray>
+#include <QFileInfo>
 #include <QGuiApplication>
+#include <QHash>
 #include <QJsonDocument>
+#include <QSet>
 #include <QString>
 #include <QStringList>
 #include <QtGlobal>
@@ -22,11 +25,16 @@
 #include "cli/chartdata.h"
 #include "cli/chartdrawing.h"
 #include "cli/evaluationjson.h"
+#include "cli/fleetjson.h"
 #include "cli/librarylisting.h"
 #include "cli/options.h"
 #include "files/aircraftfile.h"
 #include "files/aircraftlibrary.h"
+#include "files/fleetaircraftfile.h"
+#include "files/fleetcsv.h"
 #include "files/outputfile.h"
+#include "files/pavementsfile.h"
+#include "fleet/fleettable.h"
 
 namespace {
 
@@ -196,6 +204,81 @@ int runLibrary(const Options& options) {
     return library.problems.empty() ? 0 : kExitUnusable;
 }
 
+// The fleet table of the aircraft files given (and the library's) on the
+// pavements of the file. Every file is read before anything is computed: an
+// unusable one ends the run with its line, and nothing is written.
+int runFleet(const Options& options) {
+    QStringList inputs{options.pavementsPath};
+    std::vector<pavechart::FleetAircraft> fleet;
+    QStringList files;
+    try {
+        if (!options.outputPath.isEmpty()) {
+            QStringList protectedInputs = options.aircraftPaths;
+            protectedInputs << options.pavementsPath;
+            const QString problem = outputFileProblem(options.outputPath, protectedInputs);
+            if (!problem.isEmpty()) {
+                printError(problem);
+                return kExitUnusable;
+            }
+        }
+        const std::vector<pavechart::PavementRecord> pavements =
+            readPavementsFile(options.pavementsPath);
+        QStringList paths = options.aircraftPaths;
+        if (options.withLibrary) {
+            const QString directory = aircraftLibraryDirectory();
+            if (directory.isEmpty()) {
+                printError(QStringLiteral("no aircraft library found: set %1 to its directory")
+                               .arg(QLatin1String(kLibraryVariable)));
+                return kExitUnusable;
+            }
+            const AircraftLibrary library = readAircraftLibrary(directory);
+            if (!library.problems.empty()) {
+                for (const AircraftFileError& problem : library.problems)
+                    printError(problem.line());
+                return kExitUnusable;
+            }
+            for (const LibraryEntry& entry : library.entries)
+                paths << entry.path;
+        }
+        // The table names its aircraft: a file given twice (also through the
+        // library) is rated once, and two files may not share one name.
+        QSet<QString> seen;
+        QHash<QString, QString> fileOfName;
+        for (const QString& path : paths) {
+            const QString canonical = QFileInfo(path).canonicalFilePath();
+            if (!canonical.isEmpty() && seen.contains(canonical)) continue;
+            seen.insert(canonical);
+            const AircraftFile aircraft = readAircraftFile(path);
+            checkTireCount(aircraft, path);
+            const QString name = QString::fromStdString(aircraft.name());
+            if (fileOfName.contains(name)) {
+                throw AircraftFileError(
+                    path, QStringLiteral("name"),
+                    QStringLiteral("\"%1\" is also the name of %2; expected each aircraft of the "
+                                   "fleet under its own name")
+                        .arg(name, fileOfName.value(name)));
+            }
+            fileOfName.insert(name, path);
+            fleet.push_back(fleetAircraftOf(aircraft));
+            files << path;
+        }
+        inputs << paths;
+        const pavechart::FleetTable table = pavechart::evaluatefleet(fleet, pavements);
+        const QByteArray bytes =
+            options.format == OutputFormat::Csv
+                ? fleetCsv(table)
+                : QJsonDocument(fleetJson(table, files)).toJson(QJsonDocument::Indented);
+        if (!writeOutput(options.outputPath, bytes, inputs)) return kExitUnusable;
+        for (const pavechart::FleetRow& row : table.aircraft) {
+            if (!row.problem.empty()) return kExitChartFailed;
+        }
+        return 0;
+    } catch (const FileError& error) {
+        printError(error.line());
+        return kExitUnusable;
+    }
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -220,10 +303,12 @@ int main(int argc, char** argv) {
             return 0;
         case CommandLine::Action::Run:
         case CommandLine::Action::Library:
+        case CommandLine::Action::Fleet:
             break;
     }
     try {
         if (command.action == CommandLine::Action::Library) return runLibrary(command.options);
+        if (command.action == CommandLine::Action::Fleet) return runFleet(command.options);
         return run(command.options);
     } catch (const pavechart::ChartFontMissing& missing) {
         printError(QString::fromUtf8(missing.what()));

@@ -44,6 +44,11 @@ const char* const kDescription =
     "with --format json, as JSON with the sources and notes. The library is the\n"
     "directory in PAVECHART_LIBRARY, else the one installed with the program.\n"
     "\n"
+    "--pavements PAVEMENTS.json rates every aircraft file given (and the library's\n"
+    "aircraft with --with-library) on every pavement of the file, at its maximum\n"
+    "weight: overload ratio and band, allowable weights, the governing aircraft of\n"
+    "each pavement; --format json (default) or csv.\n"
+    "\n"
     "Exit status: 0 done; 1 a chart failed for this aircraft; 2 unusable command\n"
     "line, aircraft file or output; 3 the charts' font is missing, or an internal\n"
     "fault.";
@@ -89,6 +94,8 @@ const char* formatName(OutputFormat format) {
             return "png";
         case OutputFormat::Evaluation:
             return "evaluation";
+        case OutputFormat::Csv:
+            return "csv";
     }
     return "?";
 }
@@ -115,6 +122,42 @@ QString evaluationOptions(const QCommandLineParser& parser, const QCommandLineOp
     }
     return readPavementOptions(*chart, PavementOptions{given[0], given[1], given[2]},
                                options.pavement);
+}
+
+// The fleet table: the pavements file, the aircraft and the format.
+CommandLine fleetCommand(const QCommandLineParser& parser, const QCommandLineOption& pavements,
+                         const QCommandLineOption& withLibrary, const QCommandLineOption& format,
+                         const QCommandLineOption& output,
+                         const std::vector<const QCommandLineOption*>& notApplying) {
+    for (const QCommandLineOption* option : notApplying) {
+        if (parser.isSet(*option)) {
+            return refuse(QStringLiteral("--%1 does not apply to --pavements (see --help)")
+                              .arg(option->names().constFirst()));
+        }
+    }
+    Options options;
+    options.format = OutputFormat::Json;
+    if (parser.isSet(format)) {
+        const std::optional<OutputFormat> chosen = choose<OutputFormat>(
+            parser.value(format), {{"json", OutputFormat::Json}, {"csv", OutputFormat::Csv}});
+        if (!chosen) {
+            return refuse(badValue("format", QStringLiteral("json or csv with --pavements"),
+                                   parser.value(format)));
+        }
+        options.format = *chosen;
+    }
+    options.pavementsPath = parser.value(pavements);
+    options.withLibrary = parser.isSet(withLibrary);
+    options.aircraftPaths = parser.positionalArguments();
+    if (options.aircraftPaths.isEmpty() && !options.withLibrary) {
+        return refuse(QStringLiteral(
+            "--pavements needs aircraft to rate: give aircraft files or --with-library"));
+    }
+    options.outputPath = parser.value(output);
+    CommandLine result;
+    result.action = CommandLine::Action::Fleet;
+    result.options = options;
+    return result;
 }
 
 }  // namespace
@@ -160,9 +203,17 @@ CommandLine parseCommandLine(const QStringList& arguments) {
     const QCommandLineOption libraryOption(
         QStringLiteral("library"),
         QStringLiteral("List the aircraft library instead (see above)."));
+    const QCommandLineOption pavementsOption(
+        QStringLiteral("pavements"),
+        QStringLiteral("Rate the aircraft on the pavements of this file instead (see above)."),
+        QStringLiteral("PAVEMENTS.json"));
+    const QCommandLineOption withLibraryOption(
+        QStringLiteral("with-library"),
+        QStringLiteral("With --pavements: the library's aircraft too."));
     for (const QCommandLineOption* option :
          {&chartOption, &deviceOption, &formatOption, &pageOption, &dpiOption, &outputOption,
-          &strengthOption, &modulusOption, &thicknessOption, &libraryOption}) {
+          &strengthOption, &modulusOption, &thicknessOption, &libraryOption, &pavementsOption,
+          &withLibraryOption}) {
         parser.addOption(*option);
     }
     parser.addPositionalArgument(QStringLiteral("AIRCRAFT.json"),
@@ -183,6 +234,15 @@ CommandLine parseCommandLine(const QStringList& arguments) {
         result.text = QCoreApplication::applicationName() + QLatin1Char(' ') +
                       QCoreApplication::applicationVersion() + QLatin1Char('\n');
         return result;
+    }
+
+    if (parser.isSet(pavementsOption)) {
+        return fleetCommand(parser, pavementsOption, withLibraryOption, formatOption, outputOption,
+                            {&libraryOption, &chartOption, &deviceOption, &pageOption, &dpiOption,
+                             &strengthOption, &modulusOption, &thicknessOption});
+    }
+    if (parser.isSet(withLibraryOption)) {
+        return refuse(QStringLiteral("--with-library applies to --pavements only (see --help)"));
     }
 
     if (parser.isSet(libraryOption)) {

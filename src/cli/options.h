@@ -17,13 +17,15 @@
 //   pavechart-render --chart flexible --format evaluation --strength S --thickness t AIRCRAFT.json
 //   pavechart-render --chart rigid --format evaluation --modulus K --thickness h AIRCRAFT.json
 //   pavechart-render --library [--format json] [-o OUT]
+//   pavechart-render --pavements PAVEMENTS.json [--with-library] [--format json|csv]
+//                    [-o OUT] [AIRCRAFT.json ...]
 //
 // Every option is checked against the format it goes with: an option that
 // would change nothing in the chosen output is refused rather than ignored,
 // so a command line never seems to ask for something it does not get.
 namespace pavechart::cli {
 
-enum class OutputFormat { Json, Ops, Pdf, Svg, Png, Evaluation };
+enum class OutputFormat { Json, Ops, Pdf, Svg, Png, Evaluation, Csv };
 
 struct Options {
     QString aircraftPath;
@@ -39,13 +41,18 @@ struct Options {
     PavementValues pavement;  // evaluation (of `chart`)
     // --library: the listing as JSON rather than one line per aircraft.
     bool libraryJson = false;
+    // --pavements: the fleet table of the aircraft files (and the library's
+    // aircraft with --with-library) on the pavements of the file.
+    QString pavementsPath;
+    QStringList aircraftPaths;
+    bool withLibrary = false;
 };
 
 // What the command line asks for: run with the options, list the aircraft
-// library, print the help or the version text and stop, or refuse with a
+// library, rate a fleet on pavements, print the help or the version text and stop, or refuse with a
 // one-line reason (no program name, no line end).
 struct CommandLine {
-    enum class Action { Run, Library, Help, Version, Refuse };
+    enum class Action { Run, Library, Fleet, Help, Version, Refuse };
     Action action = Action::Refuse;
     Options options;
     QString text;  // Help and Version: what to print; Refuse: why
