@@ -20,7 +20,7 @@
 #include "app/chartpointer.h"
 #include "app/chartwindow.h"
 #include "evaluation/flexevaluation.h"
-#include "evaluation/pavement.h"
+#include "evaluation/pavementrange.h"
 #include "evaluation/rigidevaluation.h"
 #include "numeric/failure.h"
 
@@ -203,11 +203,11 @@ void EvaluationPanel::hideEvent(QHideEvent* event) {
 void EvaluationPanel::evaluate() {
     const double first = boxNumber(first_);
     const double thickness = boxNumber(thickness_);
-    const std::string problem = kind_ == ChartKind::Flexible
-                                    ? flexiblepavementproblem(first, thickness)
-                                    : rigidpavementproblem(first, thickness);
-    problem_->setText(QString::fromStdString(problem));
-    if (!problem.empty()) {
+    const std::optional<PavementProblem> problem = kind_ == ChartKind::Flexible
+                                                       ? flexiblePavementProblem(first, thickness)
+                                                       : rigidPavementProblem(first, thickness);
+    problem_->setText(problem ? QString::fromStdString(problem->sentence) : QString());
+    if (problem) {
         pavement_.reset();
         updateReading();
         return;

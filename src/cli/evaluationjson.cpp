@@ -11,7 +11,7 @@
 #include "aircraft/loadlevels.h"
 #include "cli/answerjson.h"
 #include "evaluation/flexevaluation.h"
-#include "evaluation/pavement.h"
+#include "evaluation/pavementrange.h"
 #include "evaluation/rigidevaluation.h"
 #include "files/oneline.h"
 
@@ -125,15 +125,14 @@ QString readPavementOptions(ChartKind chart, const PavementOptions& options,
     }
     values.strengthOrModulus = optionNumber(*first);
     values.thickness = optionNumber(*options.thickness);
-    // Each value is checked with a harmless partner, so the message names
-    // the option at fault.
-    const std::string firstProblem = flexible ? flexiblepavementproblem(values.strengthOrModulus, 0)
-                                              : rigidpavementproblem(values.strengthOrModulus, 1);
-    if (!firstProblem.empty()) return refusal(firstName, firstProblem, *first);
-    const std::string thicknessProblem = flexible ? flexiblepavementproblem(1, values.thickness)
-                                                  : rigidpavementproblem(1, values.thickness);
-    if (!thicknessProblem.empty())
-        return refusal("thickness", thicknessProblem, *options.thickness);
+    const std::optional<PavementProblem> problem =
+        flexible ? flexiblePavementProblem(values.strengthOrModulus, values.thickness)
+                 : rigidPavementProblem(values.strengthOrModulus, values.thickness);
+    if (problem) {
+        return problem->value == PavementValue::First
+                   ? refusal(firstName, problem->sentence, *first)
+                   : refusal("thickness", problem->sentence, *options.thickness);
+    }
     return {};
 }
 

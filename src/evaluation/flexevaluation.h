@@ -53,7 +53,7 @@ FlexRating rateflexible(const AircraftData& aircraft, double strength, double th
 // record is not changed: allowable weights are tried on a copy, whose tire
 // loads and clear spacings loadlevels derives from the weight tried. A model
 // failure is the answer of the one value it hits; nothing else throws.
-// The pavement values must pass flexiblepavementproblem.
+// The pavement values must pass flexiblePavementProblem.
 FlexEvaluation evaluateflexible(const AircraftData& aircraft, double strength, double thickness);
 
 }  // namespace pavechart

@@ -59,7 +59,7 @@ RigidRating raterigid(const AircraftData& aircraft, double modulus, double thick
 
 // Evaluates the slab for an aircraft after getinputs and loadlevels, without
 // changing the record. A model failure is the answer of the one value it
-// hits; nothing else throws. The values must pass rigidpavementproblem.
+// hits; nothing else throws. The values must pass rigidPavementProblem.
 RigidEvaluation evaluaterigid(const AircraftData& aircraft, double modulus, double thickness);
 
 }  // namespace pavechart

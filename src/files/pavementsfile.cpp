@@ -10,7 +10,7 @@
 #include <optional>
 #include <utility>
 
-#include "evaluation/pavement.h"
+#include "evaluation/pavementrange.h"
 #include "files/inputfile.h"
 #include "files/jsonstrictness.h"
 
@@ -31,23 +31,19 @@ QString pavementField(qsizetype index, const QString& key) {
 }
 
 // Whether the charts can rate the pavement's values: the field at fault, or
-// nothing. Each value is checked with a harmless partner, so the problem
-// names the value that has it.
+// nothing.
 std::optional<FieldProblem> valueProblem(const PavementRecord& p) {
     const bool flexible = p.kind == ChartKind::Flexible;
-    const std::string first = flexible ? flexiblepavementproblem(p.strengthOrModulus, 0)
-                                       : rigidpavementproblem(p.strengthOrModulus, 1);
-    if (!first.empty()) {
-        return FieldProblem{
-            flexible ? QStringLiteral("strength_kn") : QStringLiteral("modulus_mpa_m"),
-            QString::fromStdString(first)};
+    const std::optional<PavementProblem> problem =
+        flexible ? flexiblePavementProblem(p.strengthOrModulus, p.thickness)
+                 : rigidPavementProblem(p.strengthOrModulus, p.thickness);
+    if (!problem) return std::nullopt;
+    if (problem->value == PavementValue::Thickness) {
+        return FieldProblem{QStringLiteral("thickness_mm"),
+                            QString::fromStdString(problem->sentence)};
     }
-    const std::string thickness =
-        flexible ? flexiblepavementproblem(1, p.thickness) : rigidpavementproblem(1, p.thickness);
-    if (!thickness.empty()) {
-        return FieldProblem{QStringLiteral("thickness_mm"), QString::fromStdString(thickness)};
-    }
-    return std::nullopt;
+    return FieldProblem{flexible ? QStringLiteral("strength_kn") : QStringLiteral("modulus_mpa_m"),
+                        QString::fromStdString(problem->sentence)};
 }
 
 // The first pavement that cannot be kept as it is: an empty or repeated

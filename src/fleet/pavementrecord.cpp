@@ -1,13 +1,15 @@
 #include "fleet/pavementrecord.h"
 
-#include "evaluation/pavement.h"
+#include "evaluation/pavementrange.h"
 
 namespace pavechart {
 
 std::string pavementrecordproblem(const PavementRecord& pavement) {
-    return pavement.kind == ChartKind::Flexible
-               ? flexiblepavementproblem(pavement.strengthOrModulus, pavement.thickness)
-               : rigidpavementproblem(pavement.strengthOrModulus, pavement.thickness);
+    const std::optional<PavementProblem> problem =
+        pavement.kind == ChartKind::Flexible
+            ? flexiblePavementProblem(pavement.strengthOrModulus, pavement.thickness)
+            : rigidPavementProblem(pavement.strengthOrModulus, pavement.thickness);
+    return problem ? problem->sentence : std::string();
 }
 
 }  // namespace pavechart

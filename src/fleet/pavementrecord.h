@@ -12,7 +12,7 @@ namespace pavechart {
 // kN, equivalent granular thickness t in mm) or the rigid chart (bearing
 // modulus K in MPa/m, slab thickness h in mm), with its published code when
 // it has one ("PCR 550/F/B/X/T") and notes. The values pass
-// flexiblepavementproblem or rigidpavementproblem.
+// flexiblePavementProblem or rigidPavementProblem.
 struct PavementRecord {
     std::string name;
     ChartKind kind = ChartKind::Flexible;

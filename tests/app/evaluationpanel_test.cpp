@@ -316,6 +316,12 @@ void EvaluationPanelTest::badValuesAreNamedAndNothingIsShown_data() {
                            << QStringLiteral("slab thickness");
     QTest::newRow("zero slab") << QStringLiteral("75") << QStringLiteral("0")
                                << QStringLiteral("slab thickness");
+    QTest::newRow("slab in metres") << QStringLiteral("75") << QStringLiteral("0.35")
+                                    << QStringLiteral(
+                                           "the slab thickness 0.35 mm is outside the range the "
+                                           "rigid chart covers, 40 to 1565 mm on K = 75 MPa/m");
+    QTest::newRow("modulus off the scale") << QStringLiteral("5") << QStringLiteral("300")
+                                           << QStringLiteral("bearing modulus 5 MPa/m is outside");
 }
 
 void EvaluationPanelTest::badValuesAreNamedAndNothingIsShown() {

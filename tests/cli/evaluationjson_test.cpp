@@ -102,7 +102,7 @@ TEST_P(FlexibleReadings, AreTheEvaluationNumberForNumber) {
 INSTANTIATE_TEST_SUITE_P(Examples, FlexibleReadings,
                          ::testing::Values(Reading{"Twin", "twin.json", 60, 450},
                                            Reading{"TwentyTires", "twenty-tire.json", 80, 900},
-                                           Reading{"StrongSubgrade", "twin.json", 5000, 300}),
+                                           Reading{"StrongSubgrade", "twin.json", 350, 300}),
                          [](const auto& row) { return std::string(row.param.name); });
 
 TEST_P(RigidReadings, AreTheEvaluationNumberForNumber) {
@@ -210,6 +210,18 @@ TEST(Evaluation, RefusesBadOrMissingPavementValuesWithOneLine) {
         {"comma decimal",
          {"--chart", "rigid", "--format", "evaluation", "--modulus", "80", "--thickness", "3,5"},
          "--thickness: the slab thickness must be a number above 0 mm, got \"3,5\""},
+        {"strength off the scales",
+         {"--chart", "flexible", "--format", "evaluation", "--strength", "1e-308", "--thickness",
+          "300"},
+         "--strength: the subgrade bearing strength 1e-308 kN is outside the range the flexible "
+         "chart covers, 10 to 350 kN"},
+        {"slab in metres",
+         {"--chart", "rigid", "--format", "evaluation", "--modulus", "75", "--thickness", "0.35"},
+         "--thickness: the slab thickness 0.35 mm is outside the range the rigid chart covers, 40 "
+         "to 1565 mm on K = 75 MPa/m"},
+        {"modulus off the scale",
+         {"--chart", "rigid", "--format", "evaluation", "--modulus", "200", "--thickness", "300"},
+         "--modulus: the bearing modulus 200 MPa/m is outside the range the rigid chart covers"},
         {"pavement with another format",
          {"--chart", "rigid", "--format", "ops", "--modulus", "80"},
          "--modulus applies to --format evaluation only"},

@@ -97,6 +97,14 @@ INSTANTIATE_TEST_SUITE_P(
                 R"({"pavements": [{"name": "A", "kind": "rigid", "modulus_mpa_m": 75, )"
                 R"("thickness_mm": -1}]})",
                 "pavements[0].thickness_mm", "above 0"},
+        BadFile{"SlabInMetres",
+                R"({"pavements": [{"name": "A", "kind": "rigid", "modulus_mpa_m": 75, )"
+                R"("thickness_mm": 0.35}]})",
+                "pavements[0].thickness_mm", "outside the range the rigid chart covers"},
+        BadFile{"StrengthOffTheScales",
+                R"({"pavements": [{"name": "A", "kind": "flexible", "strength_kn": 1e-308, )"
+                R"("thickness_mm": 300}]})",
+                "pavements[0].strength_kn", "outside the range the flexible chart covers"},
         BadFile{"EmptyName",
                 R"({"pavements": [{"name": " ", "kind": "rigid", "modulus_mpa_m": 75, )"
                 R"("thickness_mm": 300}]})",
@@ -114,8 +122,8 @@ TEST(PavementsFile, WrittenFileReadsBackTheSameRecords) {
     const std::vector<PavementRecord> pavements{
         {"Runway \"07-25\"", ChartKind::Flexible, 80.123456789, 0, "PCR 550/F/B/X/T",
          "line one\nline two"},
-        {"Apron Ⅱ", ChartKind::Rigid, 1e-3, 1e21, "", ""},
-        {"Taxiway B", ChartKind::Flexible, 0.1, 333.3, "", "tab\there"},
+        {"Apron Ⅱ", ChartKind::Rigid, 75.00000000000001, 1564.9999999999998, "", ""},
+        {"Taxiway B", ChartKind::Flexible, 10.000000000000002, 333.3, "", "tab\there"},
     };
     ASSERT_TRUE(pavementsProblem(pavements).isEmpty());
     const QByteArray bytes = pavementsFileBytes(pavements);

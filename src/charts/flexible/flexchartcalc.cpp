@@ -15,13 +15,13 @@ constexpr double kScanRatio = 1.25;
 // Scans level 1 every 100 mm from 0 until, past the first three samples, S /
 // 1.25 falls below Smin. Leaves u = 41 when 3900 mm is not enough.
 void scan(FlexChartData& c, const AircraftData& aircraft) {
-    for (int u = 1; u <= 40; ++u) {
-        c.TT[u] = (u - 1) * 100.0;
+    for (int u = 1; u <= kLevelOneScanSamples; ++u) {
+        c.TT[u] = (u - 1) * kLevelOneScanStep;
         c.TS[u] = checkedDiv(flexstrength(aircraft, c.TT[u], 1), kScanRatio, "flexchartcalc: scan");
         c.u = u;
         if (u > 3 && c.TS[u] < c.Smin) return;
     }
-    c.u = 41;
+    c.u = kLevelOneScanSamples + 1;
 }
 
 }  // namespace

@@ -21,18 +21,18 @@ double strengthscalestart(double S0) {
     const std::int16_t steps =
         roundToInt16(checkedDiv(S0, 30, "flexchartcalc: Smin"), "flexchartcalc: Smin");
     const std::int16_t next = checkInt16(std::int64_t{steps} + 1, "flexchartcalc: Smin");
-    const std::int16_t start = checkInt16(std::int64_t{next} * 10, "flexchartcalc: Smin");
-    return start > 30 ? 30 : start;
+    const std::int16_t start =
+        checkInt16(std::int64_t{next} * static_cast<std::int64_t>(kStrengthScaleStartStep),
+                   "flexchartcalc: Smin");
+    return start > kStrengthScaleStartCap ? kStrengthScaleStartCap : start;
 }
 
 FlexAxes axissearch(double Smin, double Sx, double tneed) {
     checkFinite(Smin, "flexchartcalc: axis search");
     checkFinite(Sx, "flexchartcalc: axis search");
     checkFinite(tneed, "flexchartcalc: axis search");
-    static constexpr double kStrengthSteps[] = {5, 10, 20};
-    static constexpr double kThicknessSteps[] = {25, 50, 100, 200};
     FlexAxes best;
-    for (int D = 8; D <= 16; ++D) {
+    for (int D = kFewestDivisions; D <= kMostDivisions; ++D) {
         for (const double dS : kStrengthSteps) {
             for (const double dt : kThicknessSteps) {
                 const double Sc = D * dS + Smin;

@@ -1,9 +1,20 @@
 #pragma once
 
+#include <array>
+
 namespace pavechart {
 
 // Scale arithmetic of the flexible chart: plain inputs, plain outputs.
 // Thicknesses in mm, strengths in kN.
+
+// The S scale starts at a multiple of this many kN, never beyond the cap.
+inline constexpr double kStrengthScaleStartStep = 10;
+inline constexpr double kStrengthScaleStartCap = 30;
+// Grid divisions on each axis, and the steps an axis division may take.
+inline constexpr int kFewestDivisions = 8;
+inline constexpr int kMostDivisions = 16;
+inline constexpr std::array<double, 3> kStrengthSteps{5, 10, 20};
+inline constexpr std::array<double, 4> kThicknessSteps{25, 50, 100, 200};
 
 // Lowest thickness t0 of the chart: 0 for a single tire (numTires exactly 1),
 // otherwise the multiple of 100 mm just above half the clear spacing at the
