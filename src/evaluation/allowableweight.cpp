@@ -15,11 +15,20 @@ std::string reasonnumber(double value) {
 }
 
 Answer allowableweight(const std::function<double(double)>& valueAt, double target,
-                       double maximumWeight, double guess) {
+                       double maximumWeight, double guess,
+                       const std::optional<WeightCeiling>& ceiling) {
     if (!(maximumWeight > 0)) return Answer::none("the maximum weight is not above 0 kN");
     MonotoneSearch search;
     search.lo = maximumWeight * 1e-6;
     search.hi = maximumWeight * kWeightLimitFactor;
+    const bool ceilingEnds = ceiling && ceiling->weight < search.hi;
+    if (ceilingEnds) {
+        if (!(ceiling->weight > search.lo)) {
+            return Answer::none("the model holds only below " + reasonnumber(ceiling->weight) +
+                                " kN, " + ceiling->where);
+        }
+        search.hi = ceiling->weight;
+    }
     search.guess = std::isfinite(guess) && guess > 0 ? guess : maximumWeight;
     search.increasing = true;
     search.tolerance = kWeightTolerance;
@@ -42,6 +51,10 @@ Answer allowableweight(const std::function<double(double)>& valueAt, double targ
         case RootOutcome::Found:
             return Answer::of(root.x);
         case RootOutcome::AboveRange:
+            if (ceilingEnds) {
+                return Answer::none("beyond " + reasonnumber(search.hi) + " kN, " + ceiling->where +
+                                    " and the model ends");
+            }
             return Answer::none("beyond 10 times the maximum weight (" + reasonnumber(search.hi) +
                                 " kN)");
         case RootOutcome::BelowRange:

@@ -5,6 +5,7 @@
 #include "aircraft/loadlevels.h"
 #include "charts/flexible/flextrace.h"
 #include "evaluation/allowableweight.h"
+#include "evaluation/touchingweight.h"
 #include "models/flexstrength.h"
 #include "numeric/rootfinder.h"
 
@@ -83,13 +84,20 @@ std::array<Answer, 4> allowableWeights(const AircraftData& aircraft, double stre
         return flexstrength(tried, thickness, 1);
     };
     const double maximum = aircraft.Weight[1];
+    // Past the weight at which the closest tires touch the model has no
+    // value; the search ends there and says so.
+    std::optional<WeightCeiling> ceiling;
+    if (const std::optional<double> touching =
+            touchingweight(aircraft, maximum * kWeightLimitFactor)) {
+        ceiling = WeightCeiling{*touching, "where the two closest tires' imprints touch"};
+    }
     std::array<Answer, 4> out;
     for (std::size_t r = 0; r < out.size(); ++r) {
         const double target = kOverloadRatios[r] * strength;
         // The required strength grows about in proportion to the weight.
         const double guess =
             atMaximum.has() && *atMaximum.value > 0 ? maximum * target / *atMaximum.value : maximum;
-        out[r] = allowableweight(requiredAt, target, maximum, guess);
+        out[r] = allowableweight(requiredAt, target, maximum, guess, ceiling);
     }
     return out;
 }

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <cstddef>
+#include <optional>
 #include <string>
 #include <utility>
 #include <vector>
@@ -9,8 +10,10 @@
 #include "charts/flexible/flexchartcalc.h"
 #include "charts/flexible/flextrace.h"
 #include "charts/rigid/rigidchartcalc.h"
+#include "evaluation/allowableweight.h"
 #include "evaluation/flexevaluation.h"
 #include "evaluation/rigidevaluation.h"
+#include "evaluation/touchingweight.h"
 #include "models/flexstrength.h"
 #include "models/rigidcalc.h"
 #include "typedaircraft.h"
@@ -166,9 +169,10 @@ TEST(Evaluation, QuestionsWithoutAnswerSayWhy) {
     }
 }
 
-// Two tires 80 cm apart touch at about five times the maximum weight: the
-// model fails there, for the answers that need such a weight alone.
-TEST(Evaluation, AModelFailureIsTheAnswerOfTheValueItHits) {
+// Two tires 80 cm apart touch at about five times the maximum weight, where
+// the flexible model ends: the answers that would need a heavier weight say
+// so, and the others are unaffected.
+TEST(Evaluation, AllowableWeightsEndWhereTheTiresTouch) {
     const Typed close{"Close dual", 200, 150, 95, 1.5, {{0, 0}, {80, 0}}};
     const AircraftData aircraft = aircraftOf(close);
     const double strength = 3 * flexstrength(aircraft, 400, 1);
@@ -176,8 +180,28 @@ TEST(Evaluation, AModelFailureIsTheAnswerOfTheValueItHits) {
     EXPECT_TRUE(e.levels[0].requiredStrength.has());
     ASSERT_TRUE(e.allowableWeight[0].has()) << e.allowableWeight[0].reason;
     EXPECT_NEAR(flexRatioAt(aircraft, *e.allowableWeight[0].value, strength, 400), 1, 1e-6);
+    const std::optional<double> touching = touchingweight(aircraft, 2000);
+    ASSERT_TRUE(touching.has_value());
     EXPECT_EQ(e.allowableWeight[3].reason,
-              "the model fails: invalid argument (flexstrength log10 4D/c)");
+              "beyond " + reasonnumber(*touching) +
+                  " kN, where the two closest tires' imprints touch and the model ends");
+}
+
+// The twin's weight for the ratio 2.00 lies a little below the weight at
+// which its tires touch; a search whose widening steps leap past that weight
+// into the model's failure must not hide it.
+TEST(Evaluation, AnAllowableWeightJustBelowTheTouchIsFound) {
+    const Typed twin{"Twin", 780, 420, 47, 1.4, {{0, 0}, {0, 92}}};
+    const AircraftData aircraft = aircraftOf(twin);
+    const double strength = 350;
+    const double t = 300;
+    const std::optional<double> touching = touchingweight(aircraft, 7800);
+    ASSERT_TRUE(touching.has_value());
+    const FlexEvaluation e = evaluateflexible(aircraft, strength, t);
+    const Answer& weight = e.allowableWeight[3];
+    ASSERT_TRUE(weight.has()) << weight.reason;
+    EXPECT_LT(*weight.value, *touching);
+    EXPECT_NEAR(flexRatioAt(aircraft, *weight.value, strength, t), 2, 1e-6);
 }
 
 TEST(Evaluation, StrengthsReachedPlaceAStressAmongTheChartStrengths) {
