@@ -1,27 +1,32 @@
 // pavechart-render: computes or draws an aircraft's charts without a window.
 // The command line is described in cli/options.h and by --help.
 //
-// Exit status: 0 done; 1 a chart failed (json and ops: its error object is in
-// the output; pdf, svg, png: no output at all), with a line on standard error;
-// 2 unusable command line, aircraft file, library file or output (one line on
-// standard error; --library still lists the readable aircraft, otherwise
-// nothing on standard output); 3 the charts' font is missing, or an internal
-// fault.
+// Exit status: 0 done; 1 a chart failed or the aircraft cannot be rated (json
+// and ops: its error object is in the output; pdf, svg, png, acr: no output at
+// all), with a line on standard error; 2 unusable command line, aircraft file,
+// library file or output (one line on standard error; --library still lists
+// the readable aircraft, otherwise nothing on standard output); 3 the charts'
+// font is missing, or an internal fault.
 #include <unistd.h>
 #include <QByteArray>
 #include <QFileInfo>
 #include <QGuiApplication>
 #include <QHash>
+#include <QJsonArray>
 #include <QJsonDocument>
+#include <QJsonObject>
 #include <QSet>
 #include <QString>
 #include <QStringList>
 #include <QtGlobal>
 #include <cstdio>
 #include <exception>
+#include <optional>
+#include <stdexcept>
 
 #include "charts/qt/chartfont.h"
 #include "charts/qt/qttextmetrics.h"
+#include "cli/acrjson.h"
 #include "cli/chartdata.h"
 #include "cli/chartdrawing.h"
 #include "cli/evaluationjson.h"
@@ -116,6 +121,53 @@ int runEvaluation(const Options& options, const AircraftFile& aircraft) {
     return result.failure ? kExitChartFailed : 0;
 }
 
+// The ratings of one aircraft file; a gear that cannot be rated is one line on
+// standard error, naming the file.
+std::optional<QJsonObject> acrOf(const QString& path, const AircraftFile& aircraft,
+                                 const AcrRequest& request) {
+    try {
+        return acrJson(aircraft, request);
+    } catch (const pavechart::RunTimeFailure& failure) {
+        printError(QStringLiteral("%1: classification rating: %2 (%3)")
+                       .arg(oneLine(path),
+                            QLatin1String(pavechart::failureKindName(failure.kind())),
+                            oneLine(QString::fromStdString(failure.detail()))));
+    } catch (const std::invalid_argument& refused) {
+        printError(QStringLiteral("%1: classification rating: %2")
+                       .arg(oneLine(path), oneLine(QString::fromUtf8(refused.what()))));
+    }
+    return std::nullopt;
+}
+
+int runAcr(const Options& options, const AircraftFile& aircraft) {
+    const std::optional<QJsonObject> ratings = acrOf(options.aircraftPath, aircraft, options.acr);
+    if (!ratings) return kExitChartFailed;
+    const QByteArray json = QJsonDocument(*ratings).toJson(QJsonDocument::Indented);
+    return writeOutput(options.outputPath, json, {options.aircraftPath}) ? 0 : kExitUnusable;
+}
+
+// The ratings of every aircraft of the library, in the listing's order.
+QByteArray libraryAcr(const AircraftLibrary& library, bool& allRated) {
+    QJsonArray aircraft;
+    for (const LibraryEntry& entry : library.entries) {
+        std::optional<QJsonObject> ratings;
+        try {
+            ratings = acrOf(entry.path, readAircraftFile(entry.path), AcrRequest{});
+        } catch (const AircraftFileError& error) {
+            printError(error.line());
+        }
+        if (!ratings) {
+            allRated = false;
+            continue;
+        }
+        ratings->insert(QStringLiteral("path"), entry.path);
+        aircraft.append(*ratings);
+    }
+    const QJsonObject root{{QStringLiteral("directory"), library.directory},
+                           {QStringLiteral("aircraft"), aircraft}};
+    return QJsonDocument(root).toJson(QJsonDocument::Indented);
+}
+
 pavechart::ExportFormat exportFormat(OutputFormat format) {
     if (format == OutputFormat::Pdf) return pavechart::ExportFormat::Pdf;
     if (format == OutputFormat::Svg) return pavechart::ExportFormat::Svg;
@@ -174,6 +226,7 @@ int run(const Options& options) {
         return kExitUnusable;
     }
     if (options.format == OutputFormat::Evaluation) return runEvaluation(options, aircraft);
+    if (options.format == OutputFormat::Acr) return runAcr(options, aircraft);
     return options.format == OutputFormat::Json ? runChartData(options, aircraft)
                                                 : runDrawing(options, aircraft);
 }
@@ -196,12 +249,15 @@ int runLibrary(const Options& options) {
     }
     for (const AircraftFileError& problem : library.problems)
         printError(problem.line());
-    const QByteArray listing = options.libraryJson ? libraryJson(library) : libraryLines(library);
+    bool allRated = true;
+    const QByteArray listing = options.format == OutputFormat::Acr ? libraryAcr(library, allRated)
+                               : options.libraryJson               ? libraryJson(library)
+                                                                   : libraryLines(library);
     QStringList files;
     for (const LibraryEntry& entry : library.entries)
         files << entry.path;
     if (!writeOutput(options.outputPath, listing, files)) return kExitUnusable;
-    return library.problems.empty() ? 0 : kExitUnusable;
+    return library.problems.empty() && allRated ? 0 : kExitUnusable;
 }
 
 // The fleet table of the aircraft files given (and the library's) on the

@@ -4,7 +4,9 @@
 #include <QCommandLineParser>
 #include <QCoreApplication>
 #include <QLatin1String>
+#include <cmath>
 #include <optional>
+#include <stdexcept>
 #include <utility>
 #include <vector>
 
@@ -28,6 +30,10 @@ const char* const kDescription =
     "  evaluation  the exact reading of one pavement on one chart: --chart flexible\n"
     "        with --strength S (kN) and --thickness t (mm), or --chart rigid with\n"
     "        --modulus K (MPa/m) and --thickness h (mm)\n"
+    "  acr   the aircraft classification ratings (ACR), flexible and rigid on\n"
+    "        subgrades A to D, at the maximum and the minimum weight, or at\n"
+    "        --weight KN; --pcr CODE checks the aircraft against a published\n"
+    "        pavement code such as \"PCR 550/F/B/X/T\"\n"
     "\n"
     "The drawing formats (ops, pdf, svg, png) draw one chart: --chart flexible or\n"
     "--chart rigid is required. --device defaults to screen for ops, svg and png;\n"
@@ -41,8 +47,9 @@ const char* const kDescription =
     "\n"
     "--library lists the aircraft library, one line per aircraft: its file (to chart\n"
     "it with), name, gear, maximum weight and tire pressure, separated by tabs;\n"
-    "with --format json, as JSON with the sources and notes. The library is the\n"
-    "directory in PAVECHART_LIBRARY, else the one installed with the program.\n"
+    "with --format json, as JSON with the sources and notes; with --format acr,\n"
+    "every aircraft's classification ratings as JSON. The library is the directory\n"
+    "in PAVECHART_LIBRARY, else the one installed with the program.\n"
     "\n"
     "--pavements PAVEMENTS.json rates every aircraft file given (and the library's\n"
     "aircraft with --with-library) on every pavement of the file, at its maximum\n"
@@ -96,6 +103,8 @@ const char* formatName(OutputFormat format) {
             return "evaluation";
         case OutputFormat::Csv:
             return "csv";
+        case OutputFormat::Acr:
+            return "acr";
     }
     return "?";
 }
@@ -160,6 +169,27 @@ CommandLine fleetCommand(const QCommandLineParser& parser, const QCommandLineOpt
     return result;
 }
 
+// The weight and code of the acr format; returns why they cannot be used.
+QString acrOptions(const QCommandLineParser& parser, const QCommandLineOption& weightOption,
+                   const QCommandLineOption& pcrOption, AcrRequest& request) {
+    if (parser.isSet(weightOption)) {
+        const QString text = parser.value(weightOption);
+        bool ok = false;
+        const double weight = text.trimmed().toDouble(&ok);
+        if (!ok || !(weight > 0) || !std::isfinite(weight))
+            return badValue("weight", QStringLiteral("a positive weight in kN"), text);
+        request.weightKn = weight;
+    }
+    if (parser.isSet(pcrOption)) {
+        try {
+            request.pcr = parsePcrCode(parser.value(pcrOption).toStdString());
+        } catch (const std::invalid_argument& e) {
+            return QStringLiteral("--pcr: %1").arg(oneLine(QString::fromStdString(e.what())));
+        }
+    }
+    return {};
+}
+
 }  // namespace
 
 bool isBinaryFormat(OutputFormat format) {
@@ -177,9 +207,9 @@ CommandLine parseCommandLine(const QStringList& arguments) {
     const QCommandLineOption deviceOption(QStringLiteral("device"),
                                           QStringLiteral("screen or paper (not json)."),
                                           QStringLiteral("device"));
-    const QCommandLineOption formatOption(QStringLiteral("format"),
-                                          QStringLiteral("json, ops, pdf, svg, png or evaluation."),
-                                          QStringLiteral("format"));
+    const QCommandLineOption formatOption(
+        QStringLiteral("format"), QStringLiteral("json, ops, pdf, svg, png, evaluation or acr."),
+        QStringLiteral("format"));
     const QCommandLineOption pageOption(
         QStringLiteral("page"), QStringLiteral("a4 (default) or letter."), QStringLiteral("page"));
     const QCommandLineOption dpiOption(QStringLiteral("dpi"),
@@ -200,6 +230,12 @@ CommandLine parseCommandLine(const QStringList& arguments) {
     const QCommandLineOption thicknessOption(
         QStringLiteral("thickness"), QStringLiteral("Pavement or slab thickness, mm (evaluation)."),
         QStringLiteral("t"));
+    const QCommandLineOption weightOption(QStringLiteral("weight"),
+                                          QStringLiteral("Aircraft weight, kN (acr)."),
+                                          QStringLiteral("KN"));
+    const QCommandLineOption pcrOption(
+        QStringLiteral("pcr"), QStringLiteral("Published pavement code to check against (acr)."),
+        QStringLiteral("CODE"));
     const QCommandLineOption libraryOption(
         QStringLiteral("library"),
         QStringLiteral("List the aircraft library instead (see above)."));
@@ -212,8 +248,8 @@ CommandLine parseCommandLine(const QStringList& arguments) {
         QStringLiteral("With --pavements: the library's aircraft too."));
     for (const QCommandLineOption* option :
          {&chartOption, &deviceOption, &formatOption, &pageOption, &dpiOption, &outputOption,
-          &strengthOption, &modulusOption, &thicknessOption, &libraryOption, &pavementsOption,
-          &withLibraryOption}) {
+          &strengthOption, &modulusOption, &thicknessOption, &weightOption, &pcrOption,
+          &libraryOption, &pavementsOption, &withLibraryOption}) {
         parser.addOption(*option);
     }
     parser.addPositionalArgument(QStringLiteral("AIRCRAFT.json"),
@@ -237,9 +273,10 @@ CommandLine parseCommandLine(const QStringList& arguments) {
     }
 
     if (parser.isSet(pavementsOption)) {
-        return fleetCommand(parser, pavementsOption, withLibraryOption, formatOption, outputOption,
-                            {&libraryOption, &chartOption, &deviceOption, &pageOption, &dpiOption,
-                             &strengthOption, &modulusOption, &thicknessOption});
+        return fleetCommand(
+            parser, pavementsOption, withLibraryOption, formatOption, outputOption,
+            {&libraryOption, &chartOption, &deviceOption, &pageOption, &dpiOption, &strengthOption,
+             &modulusOption, &thicknessOption, &weightOption, &pcrOption});
     }
     if (parser.isSet(withLibraryOption)) {
         return refuse(QStringLiteral("--with-library applies to --pavements only (see --help)"));
@@ -248,15 +285,17 @@ CommandLine parseCommandLine(const QStringList& arguments) {
     if (parser.isSet(libraryOption)) {
         for (const QCommandLineOption* option :
              {&chartOption, &deviceOption, &pageOption, &dpiOption, &strengthOption, &modulusOption,
-              &thicknessOption}) {
+              &thicknessOption, &weightOption, &pcrOption}) {
             if (parser.isSet(*option)) {
                 return refuse(QStringLiteral("--%1 does not apply to --library (see --help)")
                                   .arg(option->names().constFirst()));
             }
         }
-        if (parser.isSet(formatOption) && parser.value(formatOption) != QLatin1String("json")) {
-            return refuse(badValue("format", QStringLiteral("json with --library"),
-                                   parser.value(formatOption)));
+        const QString listing = parser.value(formatOption);
+        if (parser.isSet(formatOption) && listing != QLatin1String("json") &&
+            listing != QLatin1String("acr")) {
+            return refuse(
+                badValue("format", QStringLiteral("json or acr with --library"), listing));
         }
         if (!parser.positionalArguments().isEmpty()) {
             return refuse(QStringLiteral("--library takes no aircraft file (see --help)"));
@@ -264,6 +303,7 @@ CommandLine parseCommandLine(const QStringList& arguments) {
         CommandLine result;
         result.action = CommandLine::Action::Library;
         result.options.libraryJson = parser.isSet(formatOption);
+        if (listing == QLatin1String("acr")) result.options.format = OutputFormat::Acr;
         result.options.outputPath = parser.value(outputOption);
         return result;
     }
@@ -276,16 +316,18 @@ CommandLine parseCommandLine(const QStringList& arguments) {
                                          {"pdf", OutputFormat::Pdf},
                                          {"svg", OutputFormat::Svg},
                                          {"png", OutputFormat::Png},
-                                         {"evaluation", OutputFormat::Evaluation}});
+                                         {"evaluation", OutputFormat::Evaluation},
+                                         {"acr", OutputFormat::Acr}});
         if (!format) {
             return refuse(badValue("format",
-                                   QStringLiteral("json, ops, pdf, svg, png or evaluation"),
+                                   QStringLiteral("json, ops, pdf, svg, png, evaluation or acr"),
                                    parser.value(formatOption)));
         }
         options.format = *format;
     }
     const bool evaluation = options.format == OutputFormat::Evaluation;
-    const bool drawing = options.format != OutputFormat::Json && !evaluation;
+    const bool acr = options.format == OutputFormat::Acr;
+    const bool drawing = options.format != OutputFormat::Json && !evaluation && !acr;
     const QString format = QLatin1String(formatName(options.format));
 
     const QCommandLineOption* pavementOptions[] = {&strengthOption, &modulusOption,
@@ -310,7 +352,26 @@ CommandLine parseCommandLine(const QStringList& arguments) {
         }
     }
 
-    if (evaluation) {
+    if (acr) {
+        const QString refusal = acrOptions(parser, weightOption, pcrOption, options.acr);
+        if (!refusal.isEmpty()) return refuse(refusal);
+        for (const QCommandLineOption* option :
+             {&chartOption, &deviceOption, &pageOption, &dpiOption}) {
+            if (parser.isSet(*option)) {
+                return refuse(QStringLiteral("--%1 does not apply to the acr format (see --help)")
+                                  .arg(option->names().constFirst()));
+            }
+        }
+    } else {
+        for (const QCommandLineOption* option : {&weightOption, &pcrOption}) {
+            if (parser.isSet(*option)) {
+                return refuse(QStringLiteral("--%1 applies to --format acr only (see --help)")
+                                  .arg(option->names().constFirst()));
+            }
+        }
+    }
+
+    if (evaluation || acr) {
         // Checked above.
     } else if (!drawing) {
         if (parser.isSet(chartOption)) {

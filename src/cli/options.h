@@ -6,6 +6,7 @@
 #include "charts/chartframe.h"
 #include "charts/drawingsurface.h"
 #include "charts/qt/chartexport.h"
+#include "cli/acrjson.h"
 #include "cli/chartdata.h"
 #include "cli/evaluationjson.h"
 
@@ -16,7 +17,8 @@
 //                    [--dpi N] [-o OUT] AIRCRAFT.json
 //   pavechart-render --chart flexible --format evaluation --strength S --thickness t AIRCRAFT.json
 //   pavechart-render --chart rigid --format evaluation --modulus K --thickness h AIRCRAFT.json
-//   pavechart-render --library [--format json] [-o OUT]
+//   pavechart-render --format acr [--weight KN] [--pcr CODE] AIRCRAFT.json
+//   pavechart-render --library [--format json|acr] [-o OUT]
 //   pavechart-render --pavements PAVEMENTS.json [--with-library] [--format json|csv]
 //                    [-o OUT] [AIRCRAFT.json ...]
 //
@@ -25,7 +27,7 @@
 // so a command line never seems to ask for something it does not get.
 namespace pavechart::cli {
 
-enum class OutputFormat { Json, Ops, Pdf, Svg, Png, Evaluation, Csv };
+enum class OutputFormat { Json, Ops, Pdf, Svg, Png, Evaluation, Csv, Acr };
 
 struct Options {
     QString aircraftPath;
@@ -46,6 +48,7 @@ struct Options {
     QString pavementsPath;
     QStringList aircraftPaths;
     bool withLibrary = false;
+    AcrRequest acr;  // acr: one weight instead of both, a code to check
 };
 
 // What the command line asks for: run with the options, list the aircraft

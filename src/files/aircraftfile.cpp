@@ -43,10 +43,14 @@ constexpr const char* kBoxesKey = "boxes";
 // Optional strings of the described form that fill no box.
 constexpr const char* kSourceKey = "source";
 constexpr const char* kNotesKey = "notes";
+// Optional keys of the described form for the classification ratings.
+constexpr const char* kTrackKey = "main_gear_track_cm";
+constexpr const char* kBodyGearsKey = "body_gears";
 
 bool isDescribedKey(const QString& key) {
     if (key == QLatin1String(kNameKey) || key == QLatin1String(kTiresKey) ||
-        key == QLatin1String(kSourceKey) || key == QLatin1String(kNotesKey)) {
+        key == QLatin1String(kSourceKey) || key == QLatin1String(kNotesKey) ||
+        key == QLatin1String(kTrackKey) || key == QLatin1String(kBodyGearsKey)) {
         return true;
     }
     for (const NumberKey& k : kNumberKeys) {
@@ -61,8 +65,9 @@ QString describedKeyList() {
         keys << QLatin1String(k.key);
     keys << QLatin1String(kTiresKey);
     return keys.join(QStringLiteral(", ")) +
-           QStringLiteral(" and optionally %1, %2")
-               .arg(QLatin1String(kSourceKey), QLatin1String(kNotesKey));
+           QStringLiteral(" and optionally %1, %2, %3, %4")
+               .arg(QLatin1String(kSourceKey), QLatin1String(kNotesKey), QLatin1String(kTrackKey),
+                    QLatin1String(kBodyGearsKey));
 }
 
 class Parser {
@@ -193,6 +198,19 @@ public:
         result.tiresListed = static_cast<int>(pairs.size());
         result.source = optionalString(object, QLatin1String(kSourceKey));
         result.notes = optionalString(object, QLatin1String(kNotesKey));
+        const QString trackKey = QLatin1String(kTrackKey);
+        if (object.contains(trackKey)) {
+            result.track =
+                boxText(object.value(trackKey), trackKey, QStringLiteral("main gear track, cm"));
+        }
+        const QString bodyKey = QLatin1String(kBodyGearsKey);
+        if (object.contains(bodyKey)) {
+            const QJsonValue v = object.value(bodyKey);
+            if (!v.isBool())
+                error(bodyKey,
+                      QStringLiteral("expected true or false, got %1").arg(jsonTypeName(v)));
+            result.bodyGears = v.toBool();
+        }
         return result;
     }
 

@@ -23,6 +23,11 @@
 //                        listed stay empty, as on a fresh input window.
 //   "source", "notes"    optional strings: where the figures come from and
 //                        what to keep in mind; they fill no box.
+//   "main_gear_track_cm" optional number or string: the distance between the
+//                        centre lines of the left and right main gears, the
+//                        text of the window's track box.
+//   "body_gears"         optional boolean: the aircraft also has body (centre)
+//                        gears, which the typed gear does not include.
 // A string is put into its box exactly as written, so the record reads it by
 // the text-to-number rule as if it had been typed. A number is put in its
 // shortest round-trip decimal form, so the record holds exactly that number.
@@ -50,8 +55,10 @@ struct AircraftFile {
     InputTexts texts;    // Text1 .. Text46, UTF-8
     std::string source;  // UTF-8, empty when the file gives none
     std::string notes;
-    bool typed = false;   // read from the typed form ("boxes")
-    int tiresListed = 0;  // described form: the [x, y] pairs in tires_cm
+    std::string track;       // main gear track text (cm), empty when the file gives none
+    bool bodyGears = false;  // the aircraft has body gears the typed gear leaves out
+    bool typed = false;      // read from the typed form ("boxes")
+    int tiresListed = 0;     // described form: the [x, y] pairs in tires_cm
 
     const std::string& name() const { return texts[1]; }
 };

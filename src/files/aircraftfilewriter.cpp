@@ -55,6 +55,8 @@ QByteArray aircraftFileBytes(const AircraftFile& file) {
     out += "]";
     if (!file.source.empty()) out += ",\n    \"source\": " + jsonQuoted(file.source);
     if (!file.notes.empty()) out += ",\n    \"notes\": " + jsonQuoted(file.notes);
+    if (!file.track.empty()) out += ",\n    \"main_gear_track_cm\": " + boxValue(file.track);
+    if (file.bodyGears) out += ",\n    \"body_gears\": true";
     return out + "\n}\n";
 }
 

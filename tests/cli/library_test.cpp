@@ -15,6 +15,7 @@
 #include <QString>
 #include <QStringList>
 #include <QTemporaryDir>
+#include <string>
 #include <utility>
 
 #include "charts/qt/qttextmetrics.h"
@@ -67,7 +68,10 @@ TEST(ShippedLibrary, EveryAircraftReadsWithItsSourceAndDrawsBothCharts) {
         EXPECT_FALSE(entry.source.isEmpty());
         EXPECT_FALSE(entry.gear.isEmpty());
         EXPECT_GT(entry.maxWeightKn, 0);
-        const InputTexts texts = files::readAircraftFile(entry.path).texts;
+        const files::AircraftFile file = files::readAircraftFile(entry.path);
+        // The flexible ratings count both main gears of every library aircraft.
+        EXPECT_GT(std::stod(file.track), 0);
+        const InputTexts texts = file.texts;
         for (const cli::ChartFailure& f : cli::chartData(texts, cli::ChartRequest{}).failures)
             ADD_FAILURE() << f.key.toStdString() << ": " << f.detail.toStdString();
         // Drawing checks more than the data: the axis ranges must fit the charts.
@@ -169,6 +173,46 @@ TEST(LibraryCommand, UnreadableFilesAndDirectoriesFailTheRun) {
     }
 }
 
+// Every aircraft's ratings in the listing's order; one that cannot be rated
+// is named on standard error and fails the run after the others.
+TEST(LibraryCommand, RatesEveryAircraftOfTheLibrary) {
+    QTemporaryDir dir;
+    ASSERT_TRUE(dir.isValid());
+    for (const char* name : {"c-130h.json", "b737-800.json"}) {
+        ASSERT_TRUE(QFile::copy(QDir(kShipped).filePath(QLatin1String(name)),
+                                dir.filePath(QLatin1String(name))));
+    }
+    const LibraryVariable variable(dir.path());
+    const Outcome good =
+        render({QStringLiteral("--library"), QStringLiteral("--format"), QStringLiteral("acr")});
+    EXPECT_EQ(good.exitCode, 0) << good.err.toStdString();
+    const QJsonArray aircraft =
+        QJsonDocument::fromJson(good.out).object().value(QStringLiteral("aircraft")).toArray();
+    ASSERT_EQ(aircraft.size(), 2);
+    EXPECT_EQ(aircraft[0].toObject().value(QStringLiteral("aircraft")).toString(), "B737-800");
+    EXPECT_EQ(aircraft[1].toObject().value(QStringLiteral("aircraft")).toString(), "C-130H");
+    EXPECT_EQ(aircraft[1].toObject().value(QStringLiteral("ratings")).toArray().size(), 2);
+    EXPECT_EQ(aircraft[1].toObject().value(QStringLiteral("path")).toString(),
+              dir.filePath(QStringLiteral("c-130h.json")));
+
+    QFile unratable(dir.filePath(QStringLiteral("no-pressure.json")));
+    ASSERT_TRUE(unratable.open(QIODevice::WriteOnly));
+    unratable.write(R"({"name": "Flat", "max_weight_kn": 400, "min_weight_kn": 300,
+        "main_gear_percent": 95, "tire_pressure_mpa": 0, "tire_count": 1, "tires_cm": [[0, 0]]})");
+    unratable.close();
+    const Outcome bad =
+        render({QStringLiteral("--library"), QStringLiteral("--format"), QStringLiteral("acr")});
+    EXPECT_EQ(bad.exitCode, 2);
+    expectOneLine(bad.err);
+    EXPECT_TRUE(bad.err.contains("no-pressure.json")) << bad.err.toStdString();
+    EXPECT_EQ(QJsonDocument::fromJson(bad.out)
+                  .object()
+                  .value(QStringLiteral("aircraft"))
+                  .toArray()
+                  .size(),
+              2);
+}
+
 TEST(LibraryCommand, RefusesWhatDoesNotGoWithIt) {
     const LibraryVariable variable(kShipped);
     const QString file = QDir(kShipped).filePath(QStringLiteral("c-130h.json"));
@@ -180,6 +224,10 @@ TEST(LibraryCommand, RefusesWhatDoesNotGoWithIt) {
         {QStringLiteral("--library"), QStringLiteral("--dpi"), QStringLiteral("100")},
         {QStringLiteral("--library"), QStringLiteral("--thickness"), QStringLiteral("300")},
         {QStringLiteral("--library"), QStringLiteral("--format"), QStringLiteral("evaluation")},
+        {QStringLiteral("--library"), QStringLiteral("--format"), QStringLiteral("acr"),
+         QStringLiteral("--weight"), QStringLiteral("700")},
+        {QStringLiteral("--library"), QStringLiteral("--format"), QStringLiteral("acr"),
+         QStringLiteral("--pcr"), QStringLiteral("PCR 550/F/B/X/T")},
     };
     for (const QStringList& arguments : refused) {
         SCOPED_TRACE(arguments.join(QLatin1Char(' ')).toStdString());

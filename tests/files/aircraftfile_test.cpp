@@ -80,6 +80,17 @@ TEST(AircraftFile, SourceAndNotesAreKeptAndFillNoBox) {
     EXPECT_EQ(file.texts, parse(describedWith("", "")).texts);
 }
 
+TEST(AircraftFile, TrackAndBodyGearsAreKeptAndFillNoBox) {
+    const AircraftFile plain = parse(describedWith("", ""));
+    EXPECT_EQ(plain.track, "");
+    EXPECT_FALSE(plain.bodyGears);
+    const AircraftFile file = parse(withExtra(R"("main_gear_track_cm": 1097, "body_gears": true)"));
+    EXPECT_EQ(file.track, "1097");
+    EXPECT_TRUE(file.bodyGears);
+    EXPECT_EQ(file.texts, plain.texts);
+    EXPECT_EQ(parse(withExtra(R"("main_gear_track_cm": "10,97 m")")).track, "10,97 m");
+}
+
 TEST(AircraftFile, TypedFormKeepsEveryTextVerbatim) {
     std::string json = R"({"boxes": [)";
     for (int n = 1; n <= kInputBoxCount; ++n) {
@@ -221,6 +232,9 @@ INSTANTIATE_TEST_SUITE_P(
                 "tires_cm[0][0] (x of tire 1)"},
         BadFile{"SourceNumber", withExtra(R"("source": 1)"), "source"},
         BadFile{"NotesArray", withExtra(R"("notes": ["a"])"), "notes"},
+        BadFile{"TrackArray", withExtra(R"("main_gear_track_cm": [1097])"), "main_gear_track_cm"},
+        BadFile{"BodyGearsString", withExtra(R"("body_gears": "yes")"), "body_gears"},
+        BadFile{"TrackBesideBoxes", R"({"boxes": [], "main_gear_track_cm": 1})", "boxes"},
         BadFile{"SourceBesideBoxes", R"({"boxes": [], "source": "a"})", "boxes"},
         BadFile{"DuplicateKey", describedWith("tire_count", R"(2, "tire_count": 3)"), "tire_count"},
         BadFile{"DuplicateKeyWrittenWithAnEscape", withExtra(R"("n\u0061me": "B")"), "name"},

@@ -24,6 +24,8 @@ void expectSameFile(const AircraftFile& read, const AircraftFile& written) {
         EXPECT_EQ(read.texts[n], written.texts[n]) << "Text" << n;
     EXPECT_EQ(read.source, written.source);
     EXPECT_EQ(read.notes, written.notes);
+    EXPECT_EQ(read.track, written.track);
+    EXPECT_EQ(read.bodyGears, written.bodyGears);
 }
 
 // Texts an engineer may leave in a box, and texts that look like numbers to
@@ -58,13 +60,15 @@ const std::string kOddTexts[] = {
 class OddTexts : public ::testing::TestWithParam<std::string> {};
 
 // Each text in every kind of box: the name, a number box, a tire box, and
-// the two strings that fill no box.
+// the texts that fill no box (the track, body gears or not, with them).
 TEST_P(OddTexts, ReadBackCharacterForCharacter) {
     AircraftFile file;
     for (int n : {1, 2, 6, 7, 12, 45, 46})
         file.texts[n] = GetParam();
     file.source = GetParam();
     file.notes = GetParam() + "\n" + GetParam();
+    file.track = GetParam();
+    file.bodyGears = !GetParam().empty();
     expectSameFile(readBack(file), file);
 }
 

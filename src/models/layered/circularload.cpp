@@ -6,6 +6,7 @@
 #include <stdexcept>
 
 #include "models/layered/bessel.h"
+#include "models/layered/besselsweep.h"
 #include "models/layered/gausslegendre.h"
 
 namespace pavechart::layered {
@@ -33,6 +34,7 @@ HankelKernel::HankelKernel(const Structure& structure, double z, double maxLoadR
                                    kPanelTimesDepth / z, std::numbers::pi / (2 * maxLoadRadius)});
     const double upper = kUpperLimitTimesDepth / z;
     const int panels = static_cast<int>(std::ceil(upper / panel));
+    panel_ = panel;
     const GaussLegendre rule = makeGaussLegendre(kPointsPerPanel);
     TransformedSolver solver(structure, z);
     m_.reserve(static_cast<std::size_t>(panels) * kPointsPerPanel);
@@ -103,10 +105,7 @@ std::vector<double> HankelKernel::verticalStrains(const CircularLoad& load,
     for (const double r : radii) {
         if (!(r >= 0 && r <= maxRadius_))
             throw std::invalid_argument("a radius lies outside the kernel's range");
-        double sum = 0;
-        for (std::size_t k = 0; k < m_.size(); ++k)
-            sum += factor[k] * besselJ0(m_[k] * r);
-        out.push_back(load.pressure * load.radius * sum);
+        out.push_back(load.pressure * load.radius * sumJ0_(m_, factor, panel_, kPointsPerPanel, r));
     }
     return out;
 }

@@ -4,6 +4,7 @@
 #include <span>
 #include <vector>
 
+#include "models/layered/besselsweep.h"
 #include "models/layered/structure.h"
 #include "models/layered/transformed.h"
 
@@ -50,9 +51,11 @@ private:
     Layer layer_;  // the layer the depth lies in
     double maxLoadRadius_;
     double maxRadius_;
+    double panel_ = 0;  // width of the quadrature panels
     std::vector<double> m_;
     std::vector<double> weight_;
     std::vector<TransformedResponse> values_;
+    BesselJ0Sum sumJ0_;
 };
 
 }  // namespace pavechart::layered
