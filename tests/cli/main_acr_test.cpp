@@ -164,10 +164,8 @@ INSTANTIATE_TEST_SUITE_P(
                 2,
                 "no-such-aircraft.json"},
         Refused{"BadFile", {"--format", "acr", data("malformed.json")}, 2, "malformed"},
-        Refused{"UnratableGear",
-                {"--format", "acr", data("zero-pressure.json")},
-                1,
-                "contact area"}),
+        Refused{
+            "UnratableGear", {"--format", "acr", data("zero-pressure.json")}, 1, "contact area"}),
     pavechart::testing::CaseName());
 
 }  // namespace
