@@ -1,13 +1,16 @@
 #include "app/appshell.h"
 
 #include <QAction>
+#include <QCoreApplication>
 #include <QPushButton>
 #include <QScreen>
 
+#include "aircraft/inputboxes.h"
 #include "app/aboutwindow.h"
 #include "app/aircraftdocument.h"
 #include "app/chartcommands.h"
 #include "app/chartwindow.h"
+#include "app/fleetwindow.h"
 #include "app/inputbox.h"
 #include "app/inputwindow.h"
 #include "app/librarydialog.h"
@@ -28,7 +31,7 @@ constexpr double kAboutHeight = 7000;
 
 AppShell::AppShell(MessageBoxes& messages, PrinterProvider& printers, const TextMetrics& metrics,
                    QSettings& settings, std::function<void()> quit)
-    : quit_(std::move(quit)), input_(new InputWindow(messages)) {
+    : quit_(std::move(quit)), input_(new InputWindow(messages)), messages_(messages) {
     commands_ = std::make_unique<ChartCommands>(*input_, messages, printers, metrics);
     recent_ = std::make_unique<RecentFiles>(settings);
     document_ = std::make_unique<AircraftDocument>(
@@ -48,9 +51,11 @@ AppShell::AppShell(MessageBoxes& messages, PrinterProvider& printers, const Text
     connect(input_->exitButton(), &QPushButton::clicked, this, &AppShell::exit,
             Qt::QueuedConnection);
     connect(input_->exitAction(), &QAction::triggered, this, &AppShell::exit, Qt::QueuedConnection);
+    connect(input_->fleetAction(), &QAction::triggered, this, &AppShell::fleet);
 }
 
 AppShell::~AppShell() {
+    delete fleet_;
     delete about_;
     document_.reset();
     commands_.reset();
@@ -67,6 +72,36 @@ AboutWindow* AppShell::aboutWindow() const {
 
 ChartWindow* AppShell::chartWindow() const {
     return commands_->chartWindow();
+}
+
+FleetWindow* AppShell::fleetWindow() const {
+    return fleet_;
+}
+
+void AppShell::fleet() {
+    if (fleet_ == nullptr) {
+        FleetWindow::Hooks hooks;
+        hooks.chooseFromLibrary = [this](QWidget* parent) {
+            return chooseFromLibrary(parent, messages_);
+        };
+        hooks.inputAircraft = [this] {
+            const InputTexts texts = input_->texts();
+            FleetAircraft aircraft{texts[inputbox::kName], input_->source().toStdString(), texts,
+                                   std::nullopt};
+            return aircraft;
+        };
+        hooks.openChart = [this](ChartKind kind, const InputTexts& boxes, const QString& first,
+                                 const QString& thickness) {
+            commands_->onScreenWithPavement(kind, boxes, first, thickness);
+        };
+        hooks.version = QCoreApplication::applicationVersion();
+        fleet_ = new FleetWindow(messages_, std::move(hooks));
+        // Closed by its frame (after the question about its pavements), it is gone.
+        fleet_->setAttribute(Qt::WA_DeleteOnClose);
+    }
+    fleet_->show();
+    fleet_->raise();
+    fleet_->activateWindow();
 }
 
 void AppShell::start() {
@@ -109,6 +144,8 @@ void AppShell::closeAbout() {
 
 void AppShell::exit() {
     if (input_ != nullptr && !document_->mayDiscardChanges()) return;
+    if (fleet_ != nullptr && !fleet_->mayDiscardChanges()) return;
+    delete fleet_;
     delete about_;
     commands_->destroyChartWindow();
     delete input_;

@@ -13,6 +13,7 @@ class AboutWindow;
 class AircraftDocument;
 class ChartCommands;
 class ChartWindow;
+class FleetWindow;
 class InputWindow;
 class MessageBoxes;
 class PrinterProvider;
@@ -47,11 +48,15 @@ public:
     void closeAbout();
     // Click of cmdExit.
     void exit();
+    // File > Fleet Evaluation...: the fleet window, made if there is none,
+    // shown and brought to the front.
+    void fleet();
 
     // The windows as they are now; null for one that does not exist.
     InputWindow* inputWindow() const;
     AboutWindow* aboutWindow() const;
     ChartWindow* chartWindow() const;
+    FleetWindow* fleetWindow() const;
     ChartCommands* commands() const { return commands_.get(); }
     AircraftDocument* document() const { return document_.get(); }
 
@@ -62,6 +67,8 @@ private:
     std::unique_ptr<RecentFiles> recent_;
     std::unique_ptr<AircraftDocument> document_;
     QPointer<AboutWindow> about_;
+    QPointer<FleetWindow> fleet_;
+    MessageBoxes& messages_;
 };
 
 }  // namespace pavechart

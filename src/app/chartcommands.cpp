@@ -88,27 +88,38 @@ void ChartCommands::show() {
 }
 
 void ChartCommands::onScreen(ChartKind kind) {
+    drawOnScreen(kind, input_->texts(), input_->aircraft());
+}
+
+void ChartCommands::onScreenWithPavement(ChartKind kind, const InputTexts& boxes,
+                                         const QString& first, const QString& thickness) {
+    AircraftData record;
+    if (!drawOnScreen(kind, boxes, record) || chartWindow_ == nullptr) return;
+    openevaluationpanel(*chartWindow_, first, thickness);
+}
+
+bool ChartCommands::drawOnScreen(ChartKind kind, const InputTexts& boxes, AircraftData& record) {
     WindowSurface surface(metrics_, this);
     surface.reset();
-    const InputTexts boxes = input_->texts();
     // Checked beside the drawing, on a copy of the record as it is before the
     // chart fills it, so the window shows chart and line at once.
     std::future<QString> notice;
-    if (kind == ChartKind::Rigid) notice = originnoticeforchart(input_->aircraft(), boxes);
+    if (kind == ChartKind::Rigid) notice = originnoticeforchart(record, boxes);
     try {
-        drawChart(surface, kind, Device::Screen, input_->aircraft(), boxes);
+        drawChart(surface, kind, Device::Screen, record, boxes);
     } catch (const RunTimeFailure& failure) {
         // What was drawn stays: a window already shown shows it behind the box.
         if (chartWindow_ != nullptr) chartWindow_->setPicture(surface.picture());
         messages_.error(input_, textsOf(kind).title, kInvalidData,
                         explainFailure(kind, boxes, failure));
-        return;
+        return false;
     }
-    if (chartWindow_ == nullptr) return;
+    if (chartWindow_ == nullptr) return false;
     chartWindow_->setPicture(surface.picture());
     chartWindow_->setChart(kind, boxes);
     if (notice.valid()) chartWindow_->setNotice(notice.get());
-    attachevaluationpanel(*chartWindow_, kind, input_->aircraft());
+    attachevaluationpanel(*chartWindow_, kind, record);
+    return true;
 }
 
 void ChartCommands::print(ChartKind kind) {

@@ -49,6 +49,13 @@ public:
     void printFlexible() { print(ChartKind::Flexible); }
     void printRigid() { print(ChartKind::Rigid); }
 
+    // The chart of an aircraft that is not in the input window (its box
+    // texts), drawn on screen as the buttons draw one, with the Evaluate
+    // panel open on the pavement of values `first` (S or K) and `thickness`
+    // and its reading drawn. The input window is left as it is.
+    void onScreenWithPavement(ChartKind kind, const InputTexts& boxes, const QString& first,
+                              const QString& thickness);
+
     // The chart window, or null when there is none (before the first screen
     // chart, after Exit or once the user has closed it).
     ChartWindow* chartWindow() const;
@@ -56,6 +63,9 @@ public:
 
 private:
     void onScreen(ChartKind kind);
+    // Draws the chart of `boxes` on a new chart window through `record`;
+    // false when it failed (which the user has been told).
+    bool drawOnScreen(ChartKind kind, const InputTexts& boxes, AircraftData& record);
     void print(ChartKind kind);
     // Whether the page went to the printer.
     bool printOn(QPrinter& printer, ChartKind kind, const InputTexts& boxes);

@@ -286,6 +286,14 @@ public:
         chartWindow.installEventFilter(this);
     }
 
+    // Opens the panel on a pavement given by its two values as typed.
+    void openWith(const QString& first, const QString& thickness) {
+        open(std::nullopt);
+        panel_->firstBox()->setText(first);
+        panel_->thicknessBox()->setText(thickness);
+        panel_->evaluate();
+    }
+
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override {
         if (watched != &chartWindow_) return false;
@@ -379,6 +387,16 @@ private:
 
 void attachevaluationpanel(ChartWindow& chartWindow, ChartKind kind, const AircraftData& aircraft) {
     new PanelOpener(chartWindow, kind, aircraft);
+}
+
+EvaluationPanel* openevaluationpanel(ChartWindow& chartWindow, const QString& first,
+                                     const QString& thickness) {
+    // The opener has no meta-object of its own: it is found by its name.
+    auto* opener = static_cast<PanelOpener*>(chartWindow.findChild<QObject*>(
+        QStringLiteral("evaluationPanelOpener"), Qt::FindDirectChildrenOnly));
+    if (opener == nullptr) return nullptr;
+    opener->openWith(first, thickness);
+    return chartWindow.findChild<EvaluationPanel*>();
 }
 
 }  // namespace pavechart

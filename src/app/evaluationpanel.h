@@ -97,4 +97,11 @@ class ChartWindow;
 // chart was drawn from.
 void attachevaluationpanel(ChartWindow& chartWindow, ChartKind kind, const AircraftData& aircraft);
 
+// Opens the Evaluate panel of a chart window made by attachevaluationpanel on
+// the pavement of the two values (S or K, t or h, as typed into its boxes)
+// and evaluates it, so that its reading is drawn. The panel, or null when the
+// window has none.
+EvaluationPanel* openevaluationpanel(ChartWindow& chartWindow, const QString& first,
+                                     const QString& thickness);
+
 }  // namespace pavechart

@@ -192,6 +192,9 @@ void InputWindow::createMenus() {
     recentMenu_ = file->addMenu(tr("&Recent Files"));
     recentMenu_->setObjectName(QStringLiteral("menuRecent"));
     file->addSeparator();
+    fleetAction_ =
+        action(file, "actionFleetEvaluation", tr("&Fleet Evaluation..."), QKeySequence());
+    file->addSeparator();
     exitAction_ = action(file, "actionExit", tr("E&xit"), QKeySequence(Qt::CTRL | Qt::Key_Q));
 
     QMenu* edit = menuBar_->addMenu(tr("&Edit"));

@@ -73,6 +73,7 @@ public:
     QAction* saveAction() const { return saveAction_; }
     QAction* saveAsAction() const { return saveAsAction_; }
     QMenu* recentMenu() const { return recentMenu_; }
+    QAction* fleetAction() const { return fleetAction_; }
     QAction* exitAction() const { return exitAction_; }
     QAction* undoAction() const { return undoAction_; }
     QAction* redoAction() const { return redoAction_; }
@@ -131,6 +132,7 @@ private:
     QAction* saveAction_ = nullptr;
     QAction* saveAsAction_ = nullptr;
     QMenu* recentMenu_ = nullptr;
+    QAction* fleetAction_ = nullptr;
     QAction* exitAction_ = nullptr;
     QAction* undoAction_ = nullptr;
     QAction* redoAction_ = nullptr;

@@ -1,5 +1,6 @@
 #include "app/appshell.h"
 
+#include <QAction>
 #include <QPointer>
 #include <QPushButton>
 #include <QSettings>
@@ -11,6 +12,7 @@
 
 #include "app/aboutwindow.h"
 #include "app/chartwindow.h"
+#include "app/fleetwindow.h"
 #include "app/inputbox.h"
 #include "app/inputwindow.h"
 #include "apptestmain.h"
@@ -81,6 +83,8 @@ class AppShellTest : public QObject {
     Q_OBJECT
 
 private slots:
+    void fleetEvaluationOpensOneFleetWindow();
+    void exitAsksAboutUnsavedPavements();
     void startsMaximisedWithFocusInText1();
     void buttonsRunTheirCommands_data();
     void buttonsRunTheirCommands();
@@ -216,6 +220,46 @@ void AppShellTest::inputWindowStaysUsableWithAboutOpen() {
     QTest::keyClicks(input->box(1), QStringLiteral("Typed"));
     QCOMPARE(input->box(1)->text(), QStringLiteral("Typed"));
     QVERIFY(app.shell.aboutWindow()->isVisible());
+}
+
+void AppShellTest::fleetEvaluationOpensOneFleetWindow() {
+    App app;
+    app.shell.start();
+    QAction* fleet = app.shell.inputWindow()->findChild<QAction*>("actionFleetEvaluation");
+    QVERIFY(fleet != nullptr);
+    QVERIFY(app.shell.fleetWindow() == nullptr);
+    fleet->trigger();
+    QPointer<FleetWindow> window = app.shell.fleetWindow();
+    QVERIFY(window != nullptr);
+    QVERIFY(window->isVisible());
+    fleet->trigger();
+    QCOMPARE(app.shell.fleetWindow(), window.data());
+    QCOMPARE(topLevelsNamed(QStringLiteral("fleetWindow")), 1);
+    // The input window's aircraft joins the fleet as it stands.
+    typeAircraft(*app.shell.inputWindow(), kTwin);
+    window->findChild<QPushButton*>("addInputButton")->click();
+    QCOMPARE(window->fleet().size(), std::size_t(1));
+    QCOMPARE(window->fleet()[0].aircraft.name, std::string("Test Twin 780"));
+    QVERIFY(window->fleet()[0].aircraft.texts == app.shell.inputWindow()->texts());
+    window->close();
+    processAll();
+    QVERIFY(window == nullptr);
+}
+
+void AppShellTest::exitAsksAboutUnsavedPavements() {
+    App app;
+    app.shell.start();
+    app.shell.inputWindow()->findChild<QAction*>("actionFleetEvaluation")->trigger();
+    FleetWindow* window = app.shell.fleetWindow();
+    window->findChild<QPushButton*>("addFlexibleButton")->click();
+    app.messages.unsavedAnswer = UnsavedAnswer::Cancel;
+    app.click("cmdExit");
+    QCOMPARE(app.quits, 0);
+    QVERIFY(app.shell.fleetWindow() != nullptr);
+    QCOMPARE(app.messages.of(Kind::Unsaved).size(), std::size_t(1));
+    app.messages.unsavedAnswer = UnsavedAnswer::Discard;
+    app.click("cmdExit");
+    QCOMPARE(app.quits, 1);
 }
 
 void AppShellTest::exitDestroysTheWindowsInOrder_data() {

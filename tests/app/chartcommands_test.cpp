@@ -2,6 +2,7 @@
 
 #include <QFile>
 #include <QPointer>
+#include <QTableWidget>
 #include <QTemporaryDir>
 #include <QtTest>
 #include <memory>
@@ -95,6 +96,8 @@ private slots:
     void rigidChartSaysWhereTheSlabIsLoadedMost();
     void aClickOnTheChartOpensItsEvaluatePanel_data() { addKinds(); }
     void aClickOnTheChartOpensItsEvaluatePanel();
+    void chartOfAnotherAircraftOpensOnItsPavement_data() { addKinds(); }
+    void chartOfAnotherAircraftOpensOnItsPavement();
     void secondScreenChartReplacesTheWindow_data();
     void secondScreenChartReplacesTheWindow();
     void failingScreenChart_data();
@@ -191,6 +194,33 @@ void ChartCommandsTest::aClickOnTheChartOpensItsEvaluatePanel() {
     QTest::mouseClick(window, Qt::LeftButton, {}, window->rect().center());
     QCOMPARE(window->findChildren<EvaluationPanel*>().size(), 1);
     QVERIFY(panel->isVisible());
+}
+
+// The fleet window's way in: the chart of boxes that are not the input
+// window's, with the Evaluate panel open on a pavement and its reading drawn;
+// the input window keeps its own aircraft.
+void ChartCommandsTest::chartOfAnotherAircraftOpensOnItsPavement() {
+    QFETCH(ChartKind, kind);
+    Bench bench;
+    typeAircraft(bench.input, kTwin);
+    const InputTexts typed = bench.input.texts();
+    InputTexts other;
+    const QStringList boxes{"Other Twin", "600.5", "420", "47", "1.4", "2", "0", "0", "0", "90"};
+    for (int n = 1; n <= boxes.size(); ++n)
+        other[n] = boxes[n - 1].toStdString();
+    const bool flexible = kind == ChartKind::Flexible;
+    bench.commands->onScreenWithPavement(kind, other, flexible ? "60" : "75",
+                                         flexible ? "600" : "300");
+    ChartWindow* window = bench.commands->chartWindow();
+    QVERIFY(window != nullptr);
+    auto* panel = window->findChild<EvaluationPanel*>();
+    QVERIFY(panel != nullptr);
+    QVERIFY(panel->isVisible());
+    QCOMPARE(panel->firstBox()->text(), QString::fromLatin1(flexible ? "60" : "75"));
+    QCOMPARE(panel->table()->item(0, 0)->text(), QStringLiteral("600.5"));
+    QVERIFY(panel->drawnReading().has_value());
+    QVERIFY(bench.input.texts() == typed);
+    QVERIFY(bench.messages.shown.empty());
 }
 
 void ChartCommandsTest::secondScreenChartReplacesTheWindow_data() {
