@@ -9,6 +9,8 @@
 // font is missing, or an internal fault.
 #include <unistd.h>
 #include <QByteArray>
+#include <QCoreApplication>
+#include <QDate>
 #include <QFileInfo>
 #include <QGuiApplication>
 #include <QHash>
@@ -25,6 +27,7 @@
 #include <stdexcept>
 
 #include "charts/qt/chartfont.h"
+#include "charts/qt/fleetreport.h"
 #include "charts/qt/qttextmetrics.h"
 #include "cli/acrjson.h"
 #include "cli/chartdata.h"
@@ -264,6 +267,13 @@ int runLibrary(const Options& options) {
 // pavements of the file. Every file is read before anything is computed: an
 // unusable one ends the run with its line, and nothing is written.
 int runFleet(const Options& options) {
+    if (options.outputPath.isEmpty() && isBinaryFormat(options.format) &&
+        isatty(STDOUT_FILENO) == 1) {
+        printError(
+            QStringLiteral("binary output is not written to a terminal: give -o OUT or "
+                           "redirect standard output"));
+        return kExitUnusable;
+    }
     QStringList inputs{options.pavementsPath};
     std::vector<pavechart::FleetAircraft> fleet;
     QStringList files;
@@ -320,10 +330,21 @@ int runFleet(const Options& options) {
         }
         inputs << paths;
         const pavechart::FleetTable table = pavechart::evaluatefleet(fleet, pavements);
-        const QByteArray bytes =
-            options.format == OutputFormat::Csv
-                ? fleetCsv(table)
-                : QJsonDocument(fleetJson(table, files)).toJson(QJsonDocument::Indented);
+        QByteArray bytes;
+        if (options.format == OutputFormat::Csv) {
+            bytes = fleetCsv(table);
+        } else if (options.format == OutputFormat::Pdf) {
+            pavechart::FleetReportInfo info;
+            info.title = QStringLiteral("Fleet evaluation: %1")
+                             .arg(QFileInfo(options.pavementsPath).completeBaseName());
+            info.date = QDate::currentDate().toString(Qt::ISODate);
+            info.version = QCoreApplication::applicationVersion();
+            for (const QString& file : files)
+                info.aircraftFiles << QFileInfo(file).fileName();
+            bytes = pavechart::fleetReportPdf(table, info, options.page);
+        } else {
+            bytes = QJsonDocument(fleetJson(table, files)).toJson(QJsonDocument::Indented);
+        }
         if (!writeOutput(options.outputPath, bytes, inputs)) return kExitUnusable;
         for (const pavechart::FleetRow& row : table.aircraft) {
             if (!row.problem.empty()) return kExitChartFailed;

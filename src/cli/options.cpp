@@ -54,7 +54,7 @@ const char* const kDescription =
     "--pavements PAVEMENTS.json rates every aircraft file given (and the library's\n"
     "aircraft with --with-library) on every pavement of the file, at its maximum\n"
     "weight: overload ratio and band, allowable weights, the governing aircraft of\n"
-    "each pavement; --format json (default) or csv.\n"
+    "each pavement; --format json (default), csv, or pdf for the report (--page).\n"
     "\n"
     "Exit status: 0 done; 1 a chart failed for this aircraft; 2 unusable command\n"
     "line, aircraft file or output; 3 the charts' font is missing, or an internal\n"
@@ -136,7 +136,7 @@ QString evaluationOptions(const QCommandLineParser& parser, const QCommandLineOp
 // The fleet table: the pavements file, the aircraft and the format.
 CommandLine fleetCommand(const QCommandLineParser& parser, const QCommandLineOption& pavements,
                          const QCommandLineOption& withLibrary, const QCommandLineOption& format,
-                         const QCommandLineOption& output,
+                         const QCommandLineOption& page, const QCommandLineOption& output,
                          const std::vector<const QCommandLineOption*>& notApplying) {
     for (const QCommandLineOption* option : notApplying) {
         if (parser.isSet(*option)) {
@@ -148,12 +148,24 @@ CommandLine fleetCommand(const QCommandLineParser& parser, const QCommandLineOpt
     options.format = OutputFormat::Json;
     if (parser.isSet(format)) {
         const std::optional<OutputFormat> chosen = choose<OutputFormat>(
-            parser.value(format), {{"json", OutputFormat::Json}, {"csv", OutputFormat::Csv}});
+            parser.value(format),
+            {{"json", OutputFormat::Json}, {"csv", OutputFormat::Csv}, {"pdf", OutputFormat::Pdf}});
         if (!chosen) {
-            return refuse(badValue("format", QStringLiteral("json or csv with --pavements"),
+            return refuse(badValue("format", QStringLiteral("json, csv or pdf with --pavements"),
                                    parser.value(format)));
         }
         options.format = *chosen;
+    }
+    if (parser.isSet(page)) {
+        const std::optional<PageSize> size = choose<PageSize>(
+            parser.value(page), {{"a4", PageSize::A4}, {"letter", PageSize::Letter}});
+        if (!size)
+            return refuse(badValue("page", QStringLiteral("a4 or letter"), parser.value(page)));
+        if (options.format != OutputFormat::Pdf) {
+            return refuse(
+                QStringLiteral("--page applies to the report, --format pdf (see --help)"));
+        }
+        options.page = *size;
     }
     options.pavementsPath = parser.value(pavements);
     options.withLibrary = parser.isSet(withLibrary);
@@ -274,8 +286,8 @@ CommandLine parseCommandLine(const QStringList& arguments) {
 
     if (parser.isSet(pavementsOption)) {
         return fleetCommand(
-            parser, pavementsOption, withLibraryOption, formatOption, outputOption,
-            {&libraryOption, &chartOption, &deviceOption, &pageOption, &dpiOption, &strengthOption,
+            parser, pavementsOption, withLibraryOption, formatOption, pageOption, outputOption,
+            {&libraryOption, &chartOption, &deviceOption, &dpiOption, &strengthOption,
              &modulusOption, &thicknessOption, &weightOption, &pcrOption});
     }
     if (parser.isSet(withLibraryOption)) {

@@ -19,8 +19,8 @@
 //   pavechart-render --chart rigid --format evaluation --modulus K --thickness h AIRCRAFT.json
 //   pavechart-render --format acr [--weight KN] [--pcr CODE] AIRCRAFT.json
 //   pavechart-render --library [--format json|acr] [-o OUT]
-//   pavechart-render --pavements PAVEMENTS.json [--with-library] [--format json|csv]
-//                    [-o OUT] [AIRCRAFT.json ...]
+//   pavechart-render --pavements PAVEMENTS.json [--with-library] [--format json|csv|pdf]
+//                    [--page a4|letter] [-o OUT] [AIRCRAFT.json ...]
 //
 // Every option is checked against the format it goes with: an option that
 // would change nothing in the chosen output is refused rather than ignored,

@@ -17,6 +17,7 @@
 #include <string>
 #include <vector>
 
+#include "pdftools.h"
 #include "renderprocess.h"
 
 namespace {
@@ -226,10 +227,13 @@ INSTANTIATE_TEST_SUITE_P(
                 "expected each aircraft of the fleet under its own name"},
         Refusal{"DrawingFormat",
                 {"--pavements", data("few-pavements.json"), "--format", "svg", kTwin},
-                "--format: expected json or csv"},
+                "--format: expected json, csv or pdf"},
         Refusal{"ChartOption",
                 {"--pavements", data("few-pavements.json"), "--chart", "rigid", kTwin},
                 "--chart does not apply to --pavements"},
+        Refusal{"PageWithoutReport",
+                {"--pavements", data("few-pavements.json"), "--page", "letter", kTwin},
+                "--page applies to the report"},
         Refusal{"LibraryWithoutPavements", {"--with-library", kTwin}, "--with-library"},
         Refusal{
             "OutputOverThePavements",
@@ -254,6 +258,41 @@ TEST(FleetCommand, WritesTheWholeTableToOut) {
     QFile file(out);
     ASSERT_TRUE(file.open(QIODevice::ReadOnly));
     EXPECT_EQ(file.readAll().count("\r\n"), 5) << "a header and four pavements";
+}
+
+// The report: a landscape page of the chosen size for every part of it,
+// the pavements, aircraft and governing aircraft in its text.
+TEST(FleetCommand, ReportIsALandscapePdfOfTheWholeTable) {
+    QTemporaryDir dir;
+    const QString out = dir.filePath("report.pdf");
+    const Outcome outcome = fleetRun({"--format", "pdf", "--page", "letter", "-o", out});
+    ASSERT_EQ(outcome.exitCode, 0) << outcome.err.toStdString();
+    QFile file(out);
+    ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+    const QByteArray pdf = file.readAll();
+    const pavechart::testing::PdfInfo info = pavechart::testing::pdfInfo(pdf);
+    EXPECT_GE(info.pages, 3);
+    EXPECT_NEAR(info.widthPoints, 792, 1);
+    EXPECT_NEAR(info.heightPoints, 612, 1);
+    const QString text = pavechart::testing::pdfText(pdf);
+    for (const char* expected :
+         {"Fleet evaluation: few-pavements", "Runway", "Bare subgrade", "Thin slab, soft ground",
+          "B777-300ER", "Example twin-tandem", "Governing aircraft", "Notes", "PCR 550/F/B/X/T"}) {
+        EXPECT_TRUE(text.contains(QLatin1String(expected))) << expected;
+    }
+    // The governing aircraft of each pavement, as the JSON names it, is in
+    // the report's governing row.
+    const QJsonObject governing = jsonOf(fleetRun({})).value("governing").toObject();
+    for (auto it = governing.begin(); it != governing.end(); ++it)
+        EXPECT_TRUE(text.contains(it.value().toString())) << it.key().toStdString();
+}
+
+TEST(FleetCommand, ReportIsNotWrittenToATerminal) {
+    const Outcome outcome =
+        render({"--pavements", data("few-pavements.json"), "--format", "pdf", kTwin},
+               pavechart::cli::testing::StandardOutput::Terminal);
+    EXPECT_EQ(outcome.exitCode, 2);
+    expectOneLine(outcome.err);
 }
 
 }  // namespace
