@@ -13,6 +13,7 @@
 #include "app/inputwindow.h"
 #include "apptestmain.h"
 #include "charts/qt/qttextmetrics.h"
+#include "common/filesizelimit.h"
 #include "fakemessageboxes.h"
 #include "pdfcheck.h"
 #include "testaircraft.h"
@@ -113,6 +114,8 @@ private slots:
     void printLeavesTheChartWindowAlone();
     void printedAsPdfInstead_data();
     void printedAsPdfInstead();
+    void offeredPdfOntoAFillingDiskKeepsTheOldFile();
+    void printerThatCannotStartSaysSo();
     void pausedPrinter_data();
     void pausedPrinter();
 };
@@ -492,6 +495,60 @@ void ChartCommandsTest::printedAsPdfInstead() {
         QCOMPARE(pdfPageCount(saved), 1);
         QVERIFY(pdfText(saved).contains(QStringLiteral("Test Twin 780")));
     }
+}
+
+void ChartCommandsTest::offeredPdfOntoAFillingDiskKeepsTheOldFile() {
+    Bench bench;
+    bench.printers.state = {PrinterState::Condition::NoPrinter, {}};
+    const QString saved = bench.dir.filePath(QStringLiteral("saved chart.pdf"));
+    const QByteArray old("the chart saved yesterday\n");
+    {
+        QFile file(saved);
+        QVERIFY(file.open(QIODevice::WriteOnly));
+        QCOMPARE(file.write(old), old.size());
+    }
+    bench.messages.pdfPathAnswer = saved;
+    typeAircraft(bench.input, kTwin);
+    {
+        // A disk that takes the first kilobyte of a file and no more.
+        const testing::FileSizeLimit limit(1024);
+        QVERIFY(limit.active());
+        bench.print(ChartKind::Rigid);
+    }
+    const auto errors = bench.messages.of(Kind::Error);
+    QCOMPARE(errors.size(), std::size_t{1});
+    QCOMPARE(errors[0].title, titleOf(ChartKind::Rigid));
+    QVERIFY2(errors[0].text.contains(saved + QStringLiteral(": cannot be written: File too large")),
+             qPrintable(errors[0].text));
+    QFile file(saved);
+    QVERIFY(file.open(QIODevice::ReadOnly));
+    QCOMPARE(file.readAll(), old);
+    QCOMPARE(QDir(bench.dir.path()).entryList(QDir::Files | QDir::Hidden),
+             QStringList{QStringLiteral("saved chart.pdf")});
+}
+
+void ChartCommandsTest::printerThatCannotStartSaysSo() {
+    // A printer whose document cannot begin: its file lies in a folder that
+    // is a file.
+    QTemporaryDir dir;
+    QFile blocker(dir.filePath(QStringLiteral("a-file")));
+    QVERIFY(blocker.open(QIODevice::WriteOnly));
+    blocker.close();
+    FakeMessageBoxes messages;
+    PdfFilePrinters printers(dir.filePath(QStringLiteral("a-file/printer.pdf")));
+    const QtTextMetrics metrics;
+    InputWindow input(messages);
+    ChartCommands commands(input, messages, printers, metrics);
+    typeAircraft(input, kTwin);
+
+    commands.printFlexible();
+
+    const auto errors = messages.of(Kind::Error);
+    QCOMPARE(errors.size(), std::size_t{1});
+    QCOMPARE(errors[0].title, titleOf(ChartKind::Flexible));
+    QVERIFY2(errors[0].text.contains(QStringLiteral("printer could not be started")),
+             qPrintable(errors[0].text));
+    QVERIFY(messages.of(Kind::Warning).empty());
 }
 
 void ChartCommandsTest::pausedPrinter_data() {

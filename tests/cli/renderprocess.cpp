@@ -7,9 +7,11 @@
 #include <QProcess>
 #include <thread>
 
+#include "common/filesizelimit.h"
+
 namespace pavechart::cli::testing {
 
-Outcome render(const QStringList& arguments, StandardOutput out) {
+Outcome render(const QStringList& arguments, StandardOutput out, long long fileSizeLimit) {
     QProcess process;
     int terminal = -1;
     int controller = -1;
@@ -18,9 +20,14 @@ Outcome render(const QStringList& arguments, StandardOutput out) {
             ADD_FAILURE() << "no pseudo-terminal";
             return {};
         }
-        // After QProcess has set up its pipes: standard output becomes the terminal.
-        process.setChildProcessModifier([terminal] { ::dup2(terminal, STDOUT_FILENO); });
     }
+    // After QProcess has set up its pipes: standard output becomes the
+    // terminal, and the limit holds for the tool alone.
+    process.setChildProcessModifier([terminal, fileSizeLimit] {
+        if (terminal >= 0) ::dup2(terminal, STDOUT_FILENO);
+        if (fileSizeLimit >= 0)
+            pavechart::testing::limitFileSize(static_cast<rlim_t>(fileSizeLimit));
+    });
     process.start(QStringLiteral(PAVECHART_RENDER), arguments);
     EXPECT_TRUE(process.waitForStarted(-1));
     std::thread drain;

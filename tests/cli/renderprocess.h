@@ -17,8 +17,10 @@ enum class StandardOutput { Pipe, Terminal };
 
 // Runs the tool to its end. With StandardOutput::Terminal its standard output
 // is a pseudo-terminal, as in an interactive shell; what it writes there is
-// not captured.
-Outcome render(const QStringList& arguments, StandardOutput out = StandardOutput::Pipe);
+// not captured. A `fileSizeLimit` of 0 or more makes every write of the tool
+// beyond that many bytes fail, as on a full disk.
+Outcome render(const QStringList& arguments, StandardOutput out = StandardOutput::Pipe,
+               long long fileSizeLimit = -1);
 
 // A file of tests/cli/data.
 QString data(const char* name);
