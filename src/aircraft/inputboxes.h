@@ -7,7 +7,10 @@
 // window, in getinputs and in aircraft files.
 namespace pavechart::inputbox {
 
-inline constexpr int kName = 1;       // aircraft name or designation, any text
+inline constexpr int kName = 1;  // aircraft name or designation, any text
+// The longest name a chart header measures whole, in characters; a longer one
+// is shortened from its first characters alone. Files take no longer name.
+inline constexpr int kMaxNameCharacters = 1000;
 inline constexpr int kMaxWeight = 2;  // maximum operating weight, kN
 inline constexpr int kMinWeight = 3;  // minimum operating weight, kN
 inline constexpr int kPercent = 4;    // percent of the weight on the one main gear

@@ -175,7 +175,13 @@ void AircraftDocument::fillRecentMenu() {
         QAction* action = menu->addAction(QStringLiteral("&%1 %2").arg(i + 1).arg(
             QDir::toNativeSeparators(path).replace(QLatin1Char('&'), QStringLiteral("&&"))));
         connect(action, &QAction::triggered, this, [this, path] {
-            if (mayDiscardChanges()) openPath(path);
+            if (!mayDiscardChanges() || openPath(path)) return;
+            // A file that is gone would fail the same way every time; one
+            // that is there but unreadable may be mended, and stays.
+            if (!QFileInfo::exists(path)) {
+                recent_.remove(path);
+                fillRecentMenu();
+            }
         });
     }
     menu->setEnabled(!paths.isEmpty());

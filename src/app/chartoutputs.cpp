@@ -40,16 +40,35 @@ QString fileWhat(ChartKind kind) {
                                        : QStringLiteral("rigid chart");
 }
 
-// The file to make for the filter chosen, or else for the suffix typed.
-ExportRequest requestFor(ChartKind kind, const FileChoice& choice) {
+// The filter of the format a file name's suffix names, or empty.
+QString filterOfSuffix(const QString& path) {
+    const QString suffix = QFileInfo(path).suffix().toLower();
+    if (suffix == QLatin1String("pdf")) return kPdfA4;
+    if (suffix == QLatin1String("svg")) return kSvg;
+    if (suffix == QLatin1String("png")) return kPng;
+    return {};
+}
+
+QString suffixOf(const QString& filter) {
+    return filter == kSvg   ? QStringLiteral(".svg")
+           : filter == kPng ? QStringLiteral(".png")
+                            : QStringLiteral(".pdf");
+}
+
+// The file to make, and where: a suffix typed (.pdf, .svg, .png) decides the
+// format, as the engineer said it outright; the filter chosen gives a PDF its
+// page. A name without one of them is made in the filter's format and gets
+// its suffix.
+ExportRequest requestFor(ChartKind kind, FileChoice& choice) {
     ExportRequest request;
     request.chart = kind;
-    QString format = choice.filter;
+    const bool pdfFilter = choice.filter == kPdfA4 || choice.filter == kPdfLetter;
+    QString format = filterOfSuffix(choice.path);
     if (format.isEmpty()) {
-        const QString suffix = QFileInfo(choice.path).suffix().toLower();
-        format = suffix == QLatin1String("svg")   ? kSvg
-                 : suffix == QLatin1String("png") ? kPng
-                                                  : kPdfA4;
+        format = choice.filter.isEmpty() ? kPdfA4 : choice.filter;
+        choice.path += suffixOf(format);
+    } else if (format == kPdfA4 && pdfFilter) {
+        format = choice.filter;
     }
     if (format == kSvg || format == kPng) {
         // What the chart window shows.
@@ -79,7 +98,7 @@ void ChartOutputs::saveAs(ChartWindow& window) {
     if (!kind) return;
     const QString name = fileNameFor(QString::fromStdString(window.chartTexts()[1]),
                                      fileWhat(*kind), QStringLiteral("pdf"));
-    const std::optional<FileChoice> choice = messages_.saveFileName(
+    std::optional<FileChoice> choice = messages_.saveFileName(
         &window, kSaveTitle, name, QStringList{kPdfA4, kPdfLetter, kSvg, kPng}.join(";;"));
     if (!choice) return;
     ExportRequest request = requestFor(*kind, *choice);

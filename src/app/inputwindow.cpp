@@ -14,6 +14,7 @@
 #include <QPushButton>
 #include <QUndoStack>
 
+#include "aircraft/inputboxes.h"
 #include "app/appfonts.h"
 #include "app/inputbox.h"
 #include "app/messageboxes.h"
@@ -334,7 +335,9 @@ void InputWindow::createBoxes() {
         connect(input, &InputBox::enterPressed, this, &InputWindow::onEnter);
         connect(input, &InputBox::focusLeft, this, &InputWindow::onFocusLeft);
         connect(input, &QLineEdit::textEdited, this, [this, n] { recordChange(n); });
-        // The name is text by nature; every other box is a number.
+        // The name is text by nature, and no longer than an aircraft file
+        // takes; every other box is a number.
+        if (n == inputbox::kName) input->setMaxLength(inputbox::kMaxNameCharacters);
         if (n > 1) {
             connect(input, &QLineEdit::textChanged, this,
                     [this, input] { markPartialReading(*input); });

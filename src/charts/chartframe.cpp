@@ -1,5 +1,6 @@
 #include "charts/chartframe.h"
 
+#include <algorithm>
 #include <cmath>
 #include <cstdint>
 #include <optional>
@@ -7,6 +8,7 @@
 #include <string_view>
 #include <vector>
 
+#include "aircraft/inputboxes.h"
 #include "charts/chartwindowdesign.h"
 #include "charts/numberformat.h"
 #include "charts/textplacing.h"
@@ -218,14 +220,18 @@ bool nameFits(const DrawingSurface& surface, const FrameLayout& layout, std::str
 // The aircraft's name as the header shows it: as typed when it fits its
 // cell; else its beginning and end with "…" for the middle, as much of both
 // as fits (whole UTF-8 characters, one more at the beginning when odd).
+// No text of more than kMaxNameCharacters is measured: so many characters
+// never fit a cell, and the width of tens of thousands of them overflows the
+// font's arithmetic into a small number that would seem to fit.
 std::string headerName(const DrawingSurface& surface, const FrameLayout& layout,
                        std::string_view name) {
-    if (nameFits(surface, layout, name)) return std::string(name);
     std::vector<std::size_t> starts;  // byte offset of each character
     for (std::size_t i = 0; i < name.size(); ++i) {
         if ((static_cast<unsigned char>(name[i]) & 0xC0U) != 0x80U) starts.push_back(i);
     }
     const std::size_t count = starts.size();
+    constexpr auto kMeasured = static_cast<std::size_t>(inputbox::kMaxNameCharacters);
+    if (count <= kMeasured && nameFits(surface, layout, name)) return std::string(name);
     const auto offset = [&](std::size_t n) { return n < count ? starts[n] : name.size(); };
     const auto shortened = [&](std::size_t kept) {
         const std::size_t tail = kept / 2;
@@ -234,7 +240,7 @@ std::string headerName(const DrawingSurface& surface, const FrameLayout& layout,
     };
     // The most characters kept that still fit: wider text for more of them.
     std::size_t fits = 0;
-    std::size_t tooMany = count;
+    std::size_t tooMany = std::min(count, kMeasured);
     while (tooMany - fits > 1) {
         const std::size_t kept = fits + (tooMany - fits) / 2;
         (nameFits(surface, layout, shortened(kept)) ? fits : tooMany) = kept;

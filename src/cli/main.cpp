@@ -21,7 +21,9 @@
 #include <QString>
 #include <QStringList>
 #include <QtGlobal>
+#include <cerrno>
 #include <cstdio>
+#include <cstring>
 #include <exception>
 #include <optional>
 #include <stdexcept>
@@ -40,6 +42,7 @@
 #include "files/aircraftlibrary.h"
 #include "files/fleetaircraftfile.h"
 #include "files/fleetcsv.h"
+#include "files/nativepath.h"
 #include "files/outputfile.h"
 #include "files/pavementsfile.h"
 #include "fleet/fleettable.h"
@@ -76,10 +79,14 @@ void printError(const QString& line) {
 // never replaces one of the `inputs` the output was made from.
 bool writeOutput(const QString& outputPath, const QByteArray& bytes, const QStringList& inputs) {
     if (outputPath.isEmpty()) {
+        errno = 0;
         const bool written = std::fwrite(bytes.constData(), 1, static_cast<size_t>(bytes.size()),
                                          stdout) == static_cast<size_t>(bytes.size());
         if (std::fflush(stdout) != 0 || !written) {
-            printError(QStringLiteral("standard output: cannot be written"));
+            const int error = errno;
+            printError(error == 0 ? QStringLiteral("standard output: cannot be written")
+                                  : QStringLiteral("standard output: cannot be written: %1")
+                                        .arg(QString::fromLocal8Bit(std::strerror(error))));
             return false;
         }
         return true;
@@ -369,15 +376,19 @@ int main(int argc, char** argv) {
     QGuiApplication::setApplicationName(QStringLiteral("pavechart-render"));
     QGuiApplication::setApplicationVersion(QStringLiteral(PAVECHART_VERSION));
 
-    const CommandLine command = parseCommandLine(QGuiApplication::arguments());
+    // The arguments as given, bytes that are not UTF-8 included: a file name
+    // is opened or written by exactly the name it was given.
+    QStringList arguments;
+    for (int i = 0; i < argc; ++i)
+        arguments << pathFromNative(QByteArray(argv[i]));
+    const CommandLine command = parseCommandLine(arguments);
     switch (command.action) {
         case CommandLine::Action::Refuse:
             printError(command.text);
             return kExitUnusable;
         case CommandLine::Action::Help:
         case CommandLine::Action::Version:
-            std::fputs(command.text.toUtf8().constData(), stdout);
-            return 0;
+            return writeOutput(QString(), command.text.toUtf8(), {}) ? 0 : kExitUnusable;
         case CommandLine::Action::Run:
         case CommandLine::Action::Library:
         case CommandLine::Action::Fleet:

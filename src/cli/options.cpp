@@ -284,6 +284,28 @@ CommandLine parseCommandLine(const QStringList& arguments) {
         return result;
     }
 
+    // The parser would keep the last of two values in silence: which one was
+    // meant is not known.
+    const QStringList given = parser.optionNames();
+    for (const QCommandLineOption* option :
+         {&chartOption, &deviceOption, &formatOption, &pageOption, &dpiOption, &outputOption,
+          &strengthOption, &modulusOption, &thicknessOption, &libraryOption, &pavementsOption,
+          &withLibraryOption}) {
+        qsizetype times = 0;
+        for (const QString& name : option->names())
+            times += given.count(name);
+        if (times > 1) {
+            return refuse(QStringLiteral("--%1 given %2 times; expected it once (see --help)")
+                              .arg(option->names().constLast())
+                              .arg(times));
+        }
+    }
+    if (parser.isSet(outputOption) && parser.value(outputOption).isEmpty()) {
+        return refuse(
+            QStringLiteral("--output: expected a file name, got an empty one (leave "
+                           "out -o to write to standard output)"));
+    }
+
     if (parser.isSet(pavementsOption)) {
         return fleetCommand(
             parser, pavementsOption, withLibraryOption, formatOption, pageOption, outputOption,

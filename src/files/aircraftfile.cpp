@@ -9,6 +9,7 @@
 #include <array>
 #include <charconv>
 #include <cmath>
+#include <optional>
 #include <system_error>
 #include <utility>
 
@@ -70,6 +71,43 @@ QString describedKeyList() {
                     QLatin1String(kBodyGearsKey));
 }
 
+// The first character of `text` that no text value may hold: a control
+// character other than the tab and the line ends, or U+FFFE and U+FFFF, which
+// are no characters at all. None has a place in a name or a note, and an XML
+// document (an SVG of the chart) cannot hold them.
+std::optional<char32_t> refusedCharacter(const QString& text) {
+    for (const char32_t c : text.toUcs4()) {
+        const bool control =
+            (c < 0x20 && c != U'\t' && c != U'\n' && c != U'\r') || (c >= 0x7f && c <= 0x9f);
+        if (control || c == 0xfffe || c == 0xffff) return c;
+    }
+    return std::nullopt;
+}
+
+// "UTF-16" or "UTF-32" when `contents` is written in one of them, by its byte
+// order mark or by the zero bytes beside the first character (JSON begins
+// with an ASCII character); else empty.
+QString wideEncoding(const QByteArray& contents) {
+    const auto starts = [&contents](const char* mark, qsizetype size) {
+        return contents.startsWith(QByteArray(mark, size));
+    };
+    if (starts("\xFF\xFE\0\0", 4) || starts("\0\0\xFE\xFF", 4)) return QStringLiteral("UTF-32");
+    if (starts("\xFF\xFE", 2) || starts("\xFE\xFF", 2)) return QStringLiteral("UTF-16");
+    if (contents.size() >= 4) {
+        const auto zero = [&contents](qsizetype i) { return contents.at(i) == '\0'; };
+        if ((!zero(0) && zero(1) && zero(2) && zero(3)) || (zero(0) && zero(1) && zero(2))) {
+            return QStringLiteral("UTF-32");
+        }
+        if (zero(0) != zero(1)) return QStringLiteral("UTF-16");
+    }
+    return {};
+}
+
+// A key as an error names it: the empty key is named as such.
+QString keyField(const QString& key) {
+    return key.isEmpty() ? QStringLiteral("\"\" (the empty key)") : key;
+}
+
 class Parser {
 public:
     explicit Parser(QString file) : file_(std::move(file)) {}
@@ -78,9 +116,34 @@ public:
         throw AircraftFileError(file_, field, problem);
     }
 
+    // A string value as it is kept, once it holds nothing a text may not hold.
+    std::string text(const QJsonValue& v, const QString& field) const {
+        const QString value = v.toString();
+        if (const std::optional<char32_t> c = refusedCharacter(value)) {
+            error(field,
+                  QStringLiteral("holds the control character U+%1 (raw or escaped); expected "
+                                 "text without control characters (tabs and line ends allowed)")
+                      .arg(QString::number(*c, 16).toUpper().rightJustified(4, QLatin1Char('0'))));
+        }
+        return value.toStdString();
+    }
+
+    // The aircraft's name, within what a chart header measures.
+    std::string name(const QJsonValue& v, const QString& field) const {
+        std::string kept = text(v, field);
+        const qsizetype characters = v.toString().toUcs4().size();
+        if (characters > inputbox::kMaxNameCharacters) {
+            error(field, QStringLiteral("%1 characters long; expected a name of at most %2 "
+                                        "characters, the most a chart header can show")
+                             .arg(characters)
+                             .arg(inputbox::kMaxNameCharacters));
+        }
+        return kept;
+    }
+
     // A number or a string as the text of a box.
     std::string boxText(const QJsonValue& v, const QString& field, const QString& meaning) const {
-        if (v.isString()) return v.toString().toStdString();
+        if (v.isString()) return text(v, field);
         if (v.isDouble()) {
             const double d = v.toDouble();
             // The JSON reader refuses numbers outside the double range; this
@@ -97,7 +160,7 @@ public:
         const QJsonValue v = object.value(key);
         if (!v.isString())
             error(key, QStringLiteral("expected a string, got %1").arg(jsonTypeName(v)));
-        return v.toString().toStdString();
+        return text(v, key);
     }
 
     AircraftFile typed(const QJsonObject& object) const {
@@ -110,7 +173,8 @@ public:
                                                "\"%1\" too)")
                                     .arg(it.key()));
             }
-            error(it.key(), QStringLiteral("unknown key; expected \"boxes\" alone (46 strings)"));
+            error(keyField(it.key()),
+                  QStringLiteral("unknown key; expected \"boxes\" alone (46 strings)"));
         }
         const QJsonValue boxes = object.value(boxesKey);
         if (!boxes.isArray()) {
@@ -132,7 +196,8 @@ public:
                 error(QStringLiteral("boxes[%1] (Text%2)").arg(n - 1).arg(n),
                       QStringLiteral("expected a string, got %1").arg(jsonTypeName(v)));
             }
-            result.texts[n] = v.toString().toStdString();
+            const QString field = QStringLiteral("boxes[%1] (Text%2)").arg(n - 1).arg(n);
+            result.texts[n] = n == inputbox::kName ? name(v, field) : text(v, field);
         }
         result.typed = true;
         return result;
@@ -141,8 +206,9 @@ public:
     AircraftFile described(const QJsonObject& object) const {
         for (auto it = object.begin(); it != object.end(); ++it) {
             if (!isDescribedKey(it.key())) {
-                error(it.key(), QStringLiteral("unknown key; expected only %1 (or \"boxes\" alone)")
-                                    .arg(describedKeyList()));
+                error(keyField(it.key()),
+                      QStringLiteral("unknown key; expected only %1 (or \"boxes\" alone)")
+                          .arg(describedKeyList()));
             }
         }
         const QString nameKey = QLatin1String(kNameKey);
@@ -157,7 +223,7 @@ public:
         if (!name.isString()) {
             error(nameKey, QStringLiteral("expected a string, got %1").arg(jsonTypeName(name)));
         }
-        result.texts[inputbox::kName] = name.toString().toStdString();
+        result.texts[inputbox::kName] = this->name(name, nameKey);
 
         for (const NumberKey& k : kNumberKeys) {
             const QString key = QLatin1String(k.key);
@@ -215,6 +281,11 @@ public:
     }
 
     AircraftFile parse(const QByteArray& contents) const {
+        if (const QString encoding = wideEncoding(contents); !encoding.isEmpty()) {
+            error(kDocument, QStringLiteral("the file is %1 text; expected UTF-8 (save it again "
+                                            "as UTF-8)")
+                                 .arg(encoding));
+        }
         QJsonParseError parseError{};
         const QJsonDocument doc = QJsonDocument::fromJson(contents, &parseError);
         if (parseError.error != QJsonParseError::NoError) {

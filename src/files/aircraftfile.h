@@ -36,7 +36,11 @@
 // Text46, and no other key.
 //
 // Stricter than JSON readers are: a key given twice in one object and a raw
-// control character inside a string are refused, naming the field.
+// control character inside a string are refused, naming the field. Text
+// values (the name, source, notes and box texts) hold no control character
+// but tabs and line ends, raw or escaped, nor U+FFFE or U+FFFF; a name has at
+// most inputbox::kMaxNameCharacters characters. A file in UTF-16 or UTF-32 is
+// refused as such.
 namespace pavechart::files {
 
 // Largest aircraft file read, in bytes. An aircraft is a few hundred bytes;

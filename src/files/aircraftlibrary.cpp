@@ -23,8 +23,32 @@ QString fromUtf8(const std::string& text) {
     return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
 }
 
-double boxNumber(const AircraftFile& file, int box) {
-    return numberFromText(file.texts[box]);
+// Where the file gives the text of `box`, in the file's own form.
+QString figureField(const AircraftFile& file, int box) {
+    if (file.typed) return QStringLiteral("boxes[%1] (Text%2)").arg(box - 1).arg(box);
+    if (box == inputbox::kMaxWeight) return QStringLiteral("max_weight_kn");
+    if (box == inputbox::kPressure) return QStringLiteral("tire_pressure_mpa");
+    if (box == inputbox::kTireCount) return QStringLiteral("tire_count");
+    const int tire = (box - inputbox::tireX(1)) / 2 + 1;
+    const bool x = box == inputbox::tireX(tire);
+    return QStringLiteral("tires_cm[%1][%2] (%3 of tire %4)")
+        .arg(tire - 1)
+        .arg(x ? 0 : 1)
+        .arg(x ? QStringLiteral("x") : QStringLiteral("y"))
+        .arg(tire);
+}
+
+// The number of a box, or the error that names the figure that has none.
+double boxNumber(const AircraftFile& file, const QString& path, int box) {
+    try {
+        return numberFromText(file.texts[box]);
+    } catch (const RunTimeFailure& failure) {
+        throw AircraftFileError(
+            path, figureField(file, box),
+            QStringLiteral("the figure \"%1\" cannot be read as a number (%2); expected a "
+                           "number within a double's range")
+                .arg(fromUtf8(file.texts[box]), QLatin1String(failureKindName(failure.kind()))));
+    }
 }
 
 // Words for a count of tires side by side, or of rows of them.
@@ -99,23 +123,17 @@ LibraryEntry libraryEntry(const AircraftFile& file, const QString& path) {
     entry.name = fromUtf8(file.name());
     entry.source = fromUtf8(file.source);
     entry.notes = fromUtf8(file.notes);
-    try {
-        entry.maxWeightKn = boxNumber(file, inputbox::kMaxWeight);
-        entry.tirePressureMpa = boxNumber(file, inputbox::kPressure);
-        const double count = boxNumber(file, inputbox::kTireCount);
-        if (count >= 1 && count <= kMaxTires && std::floor(count) == count) {
-            entry.tireCount = static_cast<int>(count);
-            std::vector<std::pair<double, double>> tires;
-            for (int k = 1; k <= entry.tireCount; ++k) {
-                tires.emplace_back(boxNumber(file, inputbox::tireX(k)),
-                                   boxNumber(file, inputbox::tireY(k)));
-            }
-            entry.gear = gearDescription(tires);
+    entry.maxWeightKn = boxNumber(file, path, inputbox::kMaxWeight);
+    entry.tirePressureMpa = boxNumber(file, path, inputbox::kPressure);
+    const double count = boxNumber(file, path, inputbox::kTireCount);
+    if (count >= 1 && count <= kMaxTires && std::floor(count) == count) {
+        entry.tireCount = static_cast<int>(count);
+        std::vector<std::pair<double, double>> tires;
+        for (int k = 1; k <= entry.tireCount; ++k) {
+            tires.emplace_back(boxNumber(file, path, inputbox::tireX(k)),
+                               boxNumber(file, path, inputbox::tireY(k)));
         }
-    } catch (const RunTimeFailure& failure) {
-        throw AircraftFileError(path, QStringLiteral("(document)"),
-                                QStringLiteral("a figure cannot be read as a number (%1)")
-                                    .arg(QLatin1String(failureKindName(failure.kind()))));
+        entry.gear = gearDescription(tires);
     }
     return entry;
 }

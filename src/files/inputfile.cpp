@@ -9,6 +9,7 @@
 #include <cstring>
 
 #include "files/fileerror.h"
+#include "files/nativepath.h"
 
 namespace pavechart::files {
 
@@ -23,7 +24,7 @@ QByteArray readInputFile(const QString& path, qint64 maxBytes, const QString& ki
     };
     // O_NONBLOCK: opening a FIFO for reading would otherwise wait for a
     // writer, perhaps for ever, before its kind could even be checked.
-    const int fd = ::open(QFile::encodeName(path).constData(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
+    const int fd = ::open(nativePath(path).constData(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
     if (fd < 0) cannotRead(QString::fromLocal8Bit(std::strerror(errno)));
     QFile file;
     if (!file.open(fd, QIODevice::ReadOnly, QFileDevice::AutoCloseHandle)) {

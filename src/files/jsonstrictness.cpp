@@ -19,8 +19,10 @@ struct Level {
 
 QString childPath(const Level& level) {
     if (!level.object) return QStringLiteral("%1[%2]").arg(level.path).arg(level.index);
-    if (level.path.isEmpty()) return level.key;
-    return level.path + QLatin1Char('.') + level.key;
+    // Named, the empty key shows where a bare one would show nothing.
+    const QString key = level.key.isEmpty() ? QStringLiteral("\"\" (the empty key)") : level.key;
+    if (level.path.isEmpty()) return key;
+    return level.path + QLatin1Char('.') + key;
 }
 
 int hexDigit(char c) {

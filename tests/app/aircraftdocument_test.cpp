@@ -13,6 +13,7 @@
 #include "app/inputwindow.h"
 #include "app/recentfiles.h"
 #include "apptestmain.h"
+#include "common/filesizelimit.h"
 #include "fakemessageboxes.h"
 #include "files/aircraftfile.h"
 
@@ -90,9 +91,12 @@ private slots:
     void unreadableFileLeavesTheWindowAsItWas_data();
     void unreadableFileLeavesTheWindowAsItWas();
     void failedSaveSaysSoAndKeepsTheChanges();
+    void saveOntoAFillingDiskKeepsTheOldFile_data();
+    void saveOntoAFillingDiskKeepsTheOldFile();
     void saveNeverReplacesAFifo();
     void libraryAircraftOpensAsNewUnsaved();
     void recentFilesReopen();
+    void aRecentFileThatIsGoneIsDropped();
 };
 
 void AircraftDocumentTest::savedTextsOpenAgainUnchanged_data() {
@@ -277,6 +281,57 @@ void AircraftDocumentTest::failedSaveSaysSoAndKeepsTheChanges() {
              QStringList{QStringLiteral("old.json")} << QStringLiteral("settings.ini"));
 }
 
+void AircraftDocumentTest::saveOntoAFillingDiskKeepsTheOldFile_data() {
+    QTest::addColumn<QString>("action");
+    QTest::addColumn<QString>("target");  // the file the save writes
+    for (const char* action : {"Save", "Save As", "New, save", "Exit, save"})
+        QTest::newRow(action) << QString::fromLatin1(action) << QStringLiteral("old.json");
+    QTest::newRow("Save As, a new name") << QStringLiteral("Save As") << QStringLiteral("new.json");
+}
+
+void AircraftDocumentTest::saveOntoAFillingDiskKeepsTheOldFile() {
+    QFETCH(QString, action);
+    QFETCH(QString, target);
+    Desk desk;
+    const QString old = desk.file(QStringLiteral("old.json"));
+    desk.type(1, QStringLiteral("Old"));
+    desk.saveAnswer(old);
+    QVERIFY(desk.document.save());
+    const QByteArray oldBytes = readFile(old);
+    desk.type(1, QStringLiteral(" and changed"));
+    desk.saveAnswer(desk.file(target));
+    desk.messages.unsavedAnswer = UnsavedAnswer::Save;
+
+    bool done = true;
+    {
+        // A disk that takes the first 16 bytes of a file and no more.
+        const testing::FileSizeLimit limit(16);
+        QVERIFY(limit.active());
+        if (action == QLatin1String("Save")) done = desk.document.save();
+        if (action == QLatin1String("Save As")) done = desk.document.saveAs();
+        if (action == QLatin1String("New, save")) {
+            desk.window.newAction()->trigger();
+            done = desk.window.box(1)->text().isEmpty();
+        }
+        if (action == QLatin1String("Exit, save")) done = desk.window.close();
+    }
+
+    QVERIFY(!done);
+    QCOMPARE(desk.window.box(1)->text(), QStringLiteral("Old and changed"));
+    QVERIFY(desk.window.isWindowModified());
+    QCOMPARE(desk.document.path(), old);
+    const auto warnings = desk.messages.of(Kind::Warning);
+    QCOMPARE(warnings.size(), std::size_t{1});
+    QVERIFY2(warnings[0].text.contains(QStringLiteral("could not be saved")),
+             qPrintable(warnings[0].text));
+    QVERIFY2(warnings[0].text.contains(desk.file(target) +
+                                       QStringLiteral(": cannot be written: File too large")),
+             qPrintable(warnings[0].text));
+    QCOMPARE(readFile(old), oldBytes);
+    QCOMPARE(QDir(desk.dir.path()).entryList(QDir::Files | QDir::Hidden),
+             QStringList{QStringLiteral("old.json")} << QStringLiteral("settings.ini"));
+}
+
 void AircraftDocumentTest::libraryAircraftOpensAsNewUnsaved() {
     Desk desk;
     const QString library = QFINDTESTDATA("../../data/aircraft/b737-800.json");
@@ -317,6 +372,32 @@ void AircraftDocumentTest::recentFilesReopen() {
     entries[1]->trigger();
     QCOMPARE(desk.window.box(1)->text(), QStringLiteral("one.json"));
     QCOMPARE(desk.document.path(), desk.file(QStringLiteral("one.json")));
+}
+
+void AircraftDocumentTest::aRecentFileThatIsGoneIsDropped() {
+    Desk desk;
+    for (const char* name : {"gone.json", "broken.json", "kept.json"}) {
+        desk.window.newAction()->trigger();
+        desk.type(1, QString::fromLatin1(name));
+        desk.saveAnswer(desk.file(QString::fromLatin1(name)));
+        QVERIFY(desk.document.save());
+    }
+    QVERIFY(QFile::remove(desk.file(QStringLiteral("gone.json"))));
+    QVERIFY(writeFile(desk.file(QStringLiteral("broken.json")), "{\"name\": "));
+    const QStringList before = desk.recent.paths();
+
+    // Newest first: kept, broken, gone.
+    desk.window.recentMenu()->actions().at(2)->trigger();
+    QCOMPARE(desk.messages.of(Kind::Warning).size(), std::size_t{1});
+    QVERIFY(desk.messages.of(Kind::Warning)[0].text.contains(QStringLiteral("gone.json")));
+    QCOMPARE(desk.recent.paths(), before.mid(0, 2));
+    QCOMPARE(desk.window.recentMenu()->actions().size(), 2);
+
+    // A file that is there but cannot be read may be mended: it stays.
+    desk.window.recentMenu()->actions().at(1)->trigger();
+    QCOMPARE(desk.messages.of(Kind::Warning).size(), std::size_t{2});
+    QCOMPARE(desk.recent.paths(), before.mid(0, 2));
+    QCOMPARE(desk.window.box(1)->text(), QStringLiteral("kept.json"));
 }
 
 PAVECHART_APP_TEST_MAIN(AircraftDocumentTest)

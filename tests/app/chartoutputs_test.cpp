@@ -16,6 +16,7 @@
 #include "apptestmain.h"
 #include "charts/qt/chartexport.h"
 #include "charts/qt/qttextmetrics.h"
+#include "common/filesizelimit.h"
 #include "fakemessageboxes.h"
 #include "pdfcheck.h"
 #include "testaircraft.h"
@@ -74,6 +75,8 @@ private slots:
     void pdfIsThePrintedPage();
     void cancelledDialogsSaveNothing();
     void failedSaveSaysSo();
+    void saveOntoAFillingDiskKeepsTheOldFile_data();
+    void saveOntoAFillingDiskKeepsTheOldFile();
     void copyPutsImageAndSvgOnTheClipboard();
     void printGoesThroughThePrintDialog();
 };
@@ -98,10 +101,12 @@ void ChartOutputsTest::savedFilesAreTheToolsFiles_data() {
     QTest::addColumn<int>("format");
     QTest::addColumn<int>("device");
     QTest::addColumn<int>("page");
+    QTest::addColumn<QString>("savedAs");  // the file made, when not `name`
     const auto row = [](const char* tag, ChartKind kind, const char* filter, const char* name,
-                        ExportFormat format, Device device, PageSize page) {
+                        ExportFormat format, Device device, PageSize page,
+                        const char* savedAs = "") {
         QTest::newRow(tag) << kind << QString::fromUtf8(filter) << QString::fromUtf8(name)
-                           << int(format) << int(device) << int(page);
+                           << int(format) << int(device) << int(page) << QString::fromUtf8(savedAs);
     };
     row("rigid PDF, A4", ChartKind::Rigid, "PDF, A4 page (*.pdf)", "r.pdf", ExportFormat::Pdf,
         Device::Paper, PageSize::A4);
@@ -113,6 +118,20 @@ void ChartOutputsTest::savedFilesAreTheToolsFiles_data() {
         Device::Screen, PageSize::A4);
     row("suffix typed, no filter", ChartKind::Rigid, "", "typed.svg", ExportFormat::Svg,
         Device::Screen, PageSize::A4);
+    // A suffix typed says the format outright, whatever filter is chosen.
+    row("png typed, PDF filter", ChartKind::Flexible, "PDF, A4 page (*.pdf)", "typed.PNG",
+        ExportFormat::Png, Device::Screen, PageSize::A4);
+    row("pdf typed, SVG filter", ChartKind::Rigid, "SVG drawing (*.svg)", "typed.pdf",
+        ExportFormat::Pdf, Device::Paper, PageSize::A4);
+    row("pdf typed, Letter filter", ChartKind::Rigid, "PDF, US Letter page (*.pdf)", "typed.pdf",
+        ExportFormat::Pdf, Device::Paper, PageSize::Letter);
+    // Without one, the filter's format, and its suffix.
+    row("no suffix, SVG filter", ChartKind::Flexible, "SVG drawing (*.svg)", "plain",
+        ExportFormat::Svg, Device::Screen, PageSize::A4, "plain.svg");
+    row("other suffix, PNG filter", ChartKind::Rigid, "PNG image (*.png)", "chart.v2",
+        ExportFormat::Png, Device::Screen, PageSize::A4, "chart.v2.png");
+    row("no suffix, no filter", ChartKind::Rigid, "", "plain", ExportFormat::Pdf, Device::Paper,
+        PageSize::A4, "plain.pdf");
 }
 
 void ChartOutputsTest::savedFilesAreTheToolsFiles() {
@@ -122,9 +141,10 @@ void ChartOutputsTest::savedFilesAreTheToolsFiles() {
     QFETCH(int, format);
     QFETCH(int, device);
     QFETCH(int, page);
+    QFETCH(QString, savedAs);
     Bench bench(kind);
-    const QString path = bench.file(name);
-    bench.messages.saveAnswers.push_back(FileChoice{path, filter});
+    bench.messages.saveAnswers.push_back(FileChoice{bench.file(name), filter});
+    const QString path = bench.file(savedAs.isEmpty() ? name : savedAs);
     bench.messages.resolutionAnswer = 96;
     bench.window().saveAsAction()->trigger();
 
@@ -144,6 +164,11 @@ void ChartOutputsTest::savedFilesAreTheToolsFiles() {
                                                 : QStringLiteral("Rigid Design Chart");
     QCOMPARE(bench.messages.of(Kind::Resolution).size(),
              std::size_t{request.format == ExportFormat::Png ? 1U : 0U});
+    // The resolution offered: the copy's 192 dots per inch, 10 to 600.
+    if (request.format == ExportFormat::Png)
+        QCOMPARE(bench.messages.of(Kind::Resolution)[0].text, QStringLiteral("192 10 600"));
+    QCOMPARE(QDir(bench.dir.path()).entryList(QDir::Files),
+             QStringList{QFileInfo(path).fileName()});
     const QByteArray saved = readFile(path);
     QVERIFY(!saved.isEmpty());
     if (request.format == ExportFormat::Pdf) {
@@ -193,6 +218,41 @@ void ChartOutputsTest::failedSaveSaysSo() {
     QCOMPARE(errors.size(), std::size_t{1});
     QVERIFY(errors[0].text.contains(QStringLiteral("could not be saved")));
     QVERIFY(errors[0].text.contains(path));
+}
+
+void ChartOutputsTest::saveOntoAFillingDiskKeepsTheOldFile_data() {
+    QTest::addColumn<QString>("filter");
+    QTest::addColumn<QString>("name");
+    QTest::newRow("PDF") << QStringLiteral("PDF, A4 page (*.pdf)") << QStringLiteral("chart.pdf");
+    QTest::newRow("SVG") << QStringLiteral("SVG drawing (*.svg)") << QStringLiteral("chart.svg");
+    QTest::newRow("PNG") << QStringLiteral("PNG image (*.png)") << QStringLiteral("chart.png");
+}
+
+void ChartOutputsTest::saveOntoAFillingDiskKeepsTheOldFile() {
+    QFETCH(QString, filter);
+    QFETCH(QString, name);
+    Bench bench(ChartKind::Flexible);
+    const QString path = bench.file(name);
+    const QByteArray old("the chart saved yesterday\n");
+    {
+        QFile file(path);
+        QVERIFY(file.open(QIODevice::WriteOnly));
+        QCOMPARE(file.write(old), old.size());
+    }
+    bench.messages.saveAnswers.push_back(FileChoice{path, filter});
+    bench.messages.resolutionAnswer = 96;
+    {
+        // A disk that takes the first kilobyte of a file and no more.
+        const testing::FileSizeLimit limit(1024);
+        QVERIFY(limit.active());
+        bench.window().saveAsAction()->trigger();
+    }
+    const auto errors = bench.messages.of(Kind::Error);
+    QCOMPARE(errors.size(), std::size_t{1});
+    QVERIFY2(errors[0].text.contains(path + QStringLiteral(": cannot be written: File too large")),
+             qPrintable(errors[0].text));
+    QCOMPARE(readFile(path), old);
+    QCOMPARE(QDir(bench.dir.path()).entryList(QDir::Files | QDir::Hidden), QStringList{name});
 }
 
 void ChartOutputsTest::copyPutsImageAndSvgOnTheClipboard() {

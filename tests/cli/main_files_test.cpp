@@ -10,6 +10,7 @@
 #include <QByteArray>
 #include <QDir>
 #include <QFile>
+#include <QProcess>
 #include <QString>
 #include <QStringList>
 #include <QTemporaryDir>
@@ -268,6 +269,82 @@ TEST(Render, OneCauseGivesOneLine) {
     const Outcome run = render({path});
     EXPECT_EQ(run.exitCode, 1);
     expectOneLine(run.err);
+}
+
+TEST(Render, AFifoWhoseReaderQuitsEarlyGetsOneLine) {
+    Sandbox box;
+    const QString fifo = box.path("fifo");
+    ASSERT_TRUE(makeFifo(fifo));
+    // Both ends stay out of the tool, or it would read its own output.
+    const int reader =
+        ::open(QFile::encodeName(fifo).constData(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
+    ASSERT_GE(reader, 0);
+    const int writer = ::open(QFile::encodeName(fifo).constData(), O_WRONLY | O_CLOEXEC);
+    ASSERT_GE(writer, 0);
+    ::fcntl(reader, F_SETFL, ::fcntl(reader, F_GETFL) & ~O_NONBLOCK);
+    // The reader takes the first bytes and goes: the rest of a display list
+    // longer than the FIFO holds has nowhere to go.
+    std::thread quitter([reader] {
+        char buffer[16];
+        EXPECT_GT(::read(reader, buffer, sizeof buffer), 0);
+        ::close(reader);
+    });
+    const QStringList options{"--format", "ops", "--chart", "rigid", "--device", "paper"};
+    const Outcome run = render(options + QStringList{"-o", fifo, box.aircraft});
+    quitter.join();
+    ::close(writer);
+    ASSERT_GT(render(options + QStringList{box.aircraft}).out.size(), 128 * 1024);
+    EXPECT_EQ(run.exitCode, 2);
+    expectOneLine(run.err);
+    EXPECT_TRUE(run.err.contains("stopped before the end")) << run.err.toStdString();
+}
+
+// Runs the tool through the shell, which passes arguments as the bytes
+// printf makes of them: names that are not UTF-8 reach it unchanged.
+Outcome renderInShell(const QString& directory, const QString& script) {
+    QProcess shell;
+    shell.setWorkingDirectory(directory);
+    shell.start(QStringLiteral("/bin/sh"),
+                {QStringLiteral("-c"), script, QStringLiteral(PAVECHART_RENDER)});
+    EXPECT_TRUE(shell.waitForFinished(-1));
+    return Outcome{shell.exitCode(), shell.readAllStandardOutput(), shell.readAllStandardError()};
+}
+
+bool existsByBytes(const QString& directory, const QByteArray& name) {
+    struct stat s {};
+    return ::stat((QFile::encodeName(directory) + '/' + name).constData(), &s) == 0;
+}
+
+TEST(Render, NamesThatAreNotUtf8KeepTheirBytes) {
+    Sandbox box;
+    const QByteArray input("air\xff.json");
+    ASSERT_TRUE(QFile::copy(box.aircraft, box.path("plain.json")));
+    ASSERT_EQ(::rename(QFile::encodeName(box.path("plain.json")).constData(),
+                       (QFile::encodeName(box.dir.path()) + '/' + input).constData()),
+              0);
+    const Outcome run = renderInShell(
+        box.dir.path(), QStringLiteral(R"sh(exec "$0" -o "$(printf 'out\377x.json')" )sh"
+                                       R"sh("$(printf 'air\377.json')")sh"));
+    EXPECT_EQ(run.exitCode, 0) << run.err.toStdString();
+    EXPECT_TRUE(existsByBytes(box.dir.path(), "out\xffx.json"));
+    EXPECT_FALSE(existsByBytes(box.dir.path(), "out\xef\xbf\xbdx.json"));
+}
+
+// What goes to standard output fails as any output does: --help and
+// --version onto a full disk end with status 2 and one line.
+TEST(Render, HelpAndVersionOntoAFullOutputFail) {
+    if (!QFile::exists(QStringLiteral("/dev/full"))) GTEST_SKIP() << "no /dev/full";
+    for (const char* option : {"--help", "--version"}) {
+        QProcess process;
+        process.setStandardOutputFile(QStringLiteral("/dev/full"));
+        process.start(QStringLiteral(PAVECHART_RENDER), {QString::fromLatin1(option)});
+        ASSERT_TRUE(process.waitForFinished(-1));
+        EXPECT_EQ(process.exitCode(), 2) << option;
+        const QByteArray err = process.readAllStandardError();
+        expectOneLine(err);
+        EXPECT_TRUE(err.contains("standard output: cannot be written: No space left on device"))
+            << err.toStdString();
+    }
 }
 
 }  // namespace

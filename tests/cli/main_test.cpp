@@ -335,10 +335,15 @@ TEST_P(BadCommandLines, AreRefusedOnOneLine) {
     expectOneLine(run.err);
 }
 
-INSTANTIATE_TEST_SUITE_P(Arguments, BadCommandLines,
-                         ::testing::Values(QStringList{}, QStringList{"GOOD", "GOOD"},
-                                           QStringList{"--chart", "flex", "GOOD"},
-                                           QStringList{"--chart"}, QStringList{"--colour", "GOOD"},
-                                           QStringList{"-o"}));
+INSTANTIATE_TEST_SUITE_P(
+    Arguments, BadCommandLines,
+    ::testing::Values(QStringList{}, QStringList{"GOOD", "GOOD"},
+                      QStringList{"--chart", "flex", "GOOD"}, QStringList{"--chart"},
+                      QStringList{"--colour", "GOOD"}, QStringList{"-o"},
+                      QStringList{"-o", "", "GOOD"}, QStringList{"--output=", "GOOD"},
+                      QStringList{"--format", "ops", "--chart", "flexible", "--chart", "rigid",
+                                  "GOOD"},
+                      QStringList{"-o", "a.json", "--output", "b.json", "GOOD"},
+                      QStringList{"--library", "--library"}));
 
 }  // namespace

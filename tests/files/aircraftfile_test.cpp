@@ -243,8 +243,53 @@ INSTANTIATE_TEST_SUITE_P(
         BadFile{"RawNulInName", describedWith("name", std::string("\"A\0B\"", 5)), "name"},
         BadFile{"RawLineFeedInABox", boxesOf(46, "\"9\n5\""), "boxes[3]"},
         BadFile{"RawControlInAKey", withExtra("\"bad\x01key\": 1"), "bad\x01key"},
-        BadFile{"NumberOutOfRange", describedWith("max_weight_kn", "1e400"), "(document)"}),
+        BadFile{"NumberOutOfRange", describedWith("max_weight_kn", "1e400"), "(document)"},
+        BadFile{"EscapedControlInName", describedWith("name", R"("A\u0001B")"), "name"},
+        BadFile{"EscapedNulInName", describedWith("name", R"("A\u0000")"), "name"},
+        BadFile{"EscapeCharacterInSource", withExtra(R"("source": "x\u001b[31m")"), "source"},
+        BadFile{"NonCharacterInNotes", withExtra(R"("notes": "a\uffff")"), "notes"},
+        BadFile{"RawNonCharacterInName", describedWith("name", "\"A\xEF\xBF\xBE\""), "name"},
+        BadFile{"DeleteInABoxString", describedWith("tire_pressure_mpa", R"("1\u007f")"),
+                "tire_pressure_mpa"},
+        BadFile{"C1ControlInATypedBox", boxesOf(46, R"("9\u00855")"), "boxes[3] (Text4)"},
+        BadFile{"BellInACoordinate", describedWith("tires_cm", R"([[0, "0\u0007"], [0, 1]])"),
+                "tires_cm[0][1] (y of tire 1)"},
+        BadFile{
+            "NameBeyondTheLimit",
+            describedWith("name", "\"" + std::string(inputbox::kMaxNameCharacters + 1, 'N') + "\""),
+            "name"}),
     ByLabel());
+
+// What text values may hold: tabs and line ends, and a name as long as a
+// chart header measures, counted in characters rather than bytes.
+TEST(AircraftFile, TextsKeepTabsLineEndsAndTheLongestName) {
+    std::string longest = "\"";
+    for (int i = 0; i < inputbox::kMaxNameCharacters; ++i)
+        longest += "\xC3\xA9";  // é, two bytes
+    longest += "\"";
+    const AircraftFile file =
+        parse(describedWith("name", longest).insert(1, R"("notes": "a\tb\r\nc", )"));
+    EXPECT_EQ(file.name().size(), 2U * inputbox::kMaxNameCharacters);
+    EXPECT_EQ(file.notes, "a\tb\r\nc");
+}
+
+TEST(AircraftFile, RefusedTextsSayWhatAndTheLimit) {
+    const auto problemOf = [](const std::string& json) {
+        try {
+            parse(json);
+        } catch (const AircraftFileError& error) {
+            return error.problem();
+        }
+        return QString();
+    };
+    const QString control = problemOf(describedWith("name", R"("A\u001bB")"));
+    EXPECT_TRUE(control.contains(QStringLiteral("control character U+001B")))
+        << control.toStdString();
+    const QString tooLong = problemOf(describedWith("name", "\"" + std::string(30000, 'W') + "\""));
+    EXPECT_TRUE(tooLong.contains(QStringLiteral("30000 characters long"))) << tooLong.toStdString();
+    EXPECT_TRUE(tooLong.contains(QStringLiteral("at most 1000 characters")))
+        << tooLong.toStdString();
+}
 
 TEST(AircraftFile, TwentyTiresAreAccepted) {
     const AircraftFile file = parse(describedWith("tires_cm", pairs(20)));
@@ -300,6 +345,7 @@ TEST_F(UnreadableFiles, ADirectoryIsReported) {
         FAIL() << "accepted";
     } catch (const AircraftFileError& error) {
         EXPECT_EQ(error.field(), QStringLiteral("(file)"));
+        EXPECT_TRUE(error.problem().contains(QStringLiteral("it is a directory"))) << error.what();
     }
 }
 

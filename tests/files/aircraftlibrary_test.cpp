@@ -12,6 +12,8 @@
 #include <utility>
 #include <vector>
 
+#include "common/tablerows.h"
+
 namespace {
 
 using namespace pavechart::files;
@@ -130,6 +132,74 @@ TEST(AircraftLibraryReading, SortedEntriesAndTheFilesThatFail) {
     EXPECT_TRUE(library.problems[0].line().contains(QStringLiteral("broken.json")))
         << library.problems[0].line().toStdString();
 }
+
+// A library file that cannot be listed is named with what in it is wrong, in
+// words that point at the fault: the figure, the key, the encoding.
+struct UnlistedFile {
+    std::string name;
+    QByteArray contents;
+    QString field;
+    QString problemSays;
+};
+
+class UnlistedLibraryFiles : public ::testing::TestWithParam<UnlistedFile> {};
+
+TEST_P(UnlistedLibraryFiles, SayWhatIsWrong) {
+    QTemporaryDir dir;
+    ASSERT_TRUE(dir.isValid());
+    QFile file(dir.filePath(QStringLiteral("aircraft.json")));
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    file.write(GetParam().contents);
+    file.close();
+
+    const AircraftLibrary library = readAircraftLibrary(dir.path());
+
+    EXPECT_TRUE(library.entries.empty());
+    ASSERT_EQ(library.problems.size(), 1U);
+    const AircraftFileError& problem = library.problems[0];
+    EXPECT_EQ(problem.field(), GetParam().field) << problem.what();
+    EXPECT_TRUE(problem.problem().contains(GetParam().problemSays)) << problem.what();
+}
+
+QByteArray utf16(const char* text, bool littleEndian, bool mark) {
+    QByteArray bytes;
+    if (mark) bytes += littleEndian ? "\xFF\xFE" : "\xFE\xFF";
+    for (const char* c = text; *c != '\0'; ++c) {
+        const QByteArray unit = littleEndian ? QByteArray(1, *c) + '\0' : '\0' + QByteArray(1, *c);
+        bytes += unit;
+    }
+    return bytes;
+}
+
+const char* const kTwoTires =
+    R"({"name": "A", "max_weight_kn": 800, "min_weight_kn": 400, "main_gear_percent": 47,
+        "tire_pressure_mpa": 1.2, "tire_count": 2, "tires_cm": [[0, 0], [0, "1e999"]]})";
+
+INSTANTIATE_TEST_SUITE_P(
+    Files, UnlistedLibraryFiles,
+    ::testing::Values(
+        UnlistedFile{"WeightBeyondADouble",
+                     R"({"name": "A", "max_weight_kn": "1e999", "min_weight_kn": 1,
+                         "main_gear_percent": 1, "tire_pressure_mpa": 1, "tire_count": 1,
+                         "tires_cm": [[0, 0]]})",
+                     "max_weight_kn", "the figure \"1e999\" cannot be read as a number"},
+        UnlistedFile{"CoordinateBeyondADouble", kTwoTires, "tires_cm[1][1] (y of tire 2)",
+                     "\"1e999\""},
+        UnlistedFile{"TypedPressureBeyondADouble",
+                     R"({"boxes": ["A", "1", "1", "1", "-1e999", "1", "0", "0", "", "", "", "",
+                         "", "", "", "", "", "", "", "", "", "", "", "", "", "", "", "", "", "",
+                         "", "", "", "", "", "", "", "", "", "", "", "", "", "", "", ""]})",
+                     "boxes[4] (Text5)", "\"-1e999\""},
+        UnlistedFile{"EmptyKey", R"({"": 1})", "\"\" (the empty key)", "unknown key"},
+        UnlistedFile{"EmptyKeyTwice", R"({"boxes": [], "": 1, "": 2})", "\"\" (the empty key)",
+                     "more than once"},
+        UnlistedFile{"Utf16LittleEndianWithMark", utf16(kTwoTires, true, true), "(document)",
+                     "UTF-16"},
+        UnlistedFile{"Utf16BigEndianWithoutMark", utf16(kTwoTires, false, false), "(document)",
+                     "UTF-16"},
+        UnlistedFile{"Utf16LittleEndianWithoutMark", utf16(kTwoTires, true, false), "(document)",
+                     "UTF-16"}),
+    pavechart::testing::CaseName());
 
 TEST(AircraftLibraryReading, DirectoryThatCannotBeListed) {
     QTemporaryDir dir;

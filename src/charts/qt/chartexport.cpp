@@ -17,6 +17,7 @@
 #include "charts/qt/papersurface.h"
 #include "charts/qt/picturereplay.h"
 #include "charts/qt/windowsurface.h"
+#include "charts/qt/xmlcharacters.h"
 
 namespace pavechart {
 
@@ -119,7 +120,9 @@ QByteArray svgOf(const Drawing& drawing) {
     // The view box cuts what runs past the area, as the window's edge does.
     playPicture(painter, drawing.picture);
     painter.end();
-    return withDashesScaledToPenWidth(bytes);
+    // The generator writes a text's characters as they are, those XML
+    // refuses included.
+    return withDashesScaledToPenWidth(withOnlyXmlCharacters(QString::fromUtf8(bytes)).toUtf8());
 }
 
 QByteArray pngOf(const Drawing& drawing, int dpi) {

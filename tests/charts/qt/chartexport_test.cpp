@@ -11,6 +11,7 @@
 #include <QString>
 #include <QSvgRenderer>
 #include <QTemporaryDir>
+#include <QXmlStreamReader>
 #include <exception>
 #include <ostream>
 #include <stdexcept>
@@ -184,6 +185,100 @@ INSTANTIATE_TEST_SUITE_P(
                       SvgCase{"RigidPaperLetterInMillimetres", ChartKind::Rigid, Device::Paper,
                               PageSize::Letter, QRectF(0, 0, 215.9, 279.4), 10}),
     [](const auto& row) { return std::string(row.param.name); });
+
+// Whatever an aircraft's name holds (a record may hold what no file would),
+// its SVG is XML that a reader accepts, the name shown with U+FFFD for each
+// character XML refuses and everything else as it was.
+struct SvgNameCase {
+    const char* name;
+    std::string aircraft;
+    const char* shown;  // UTF-8
+};
+
+void PrintTo(const SvgNameCase& row, std::ostream* os) {
+    *os << row.name;
+}
+
+class ChartExportSvgName : public ::testing::TestWithParam<SvgNameCase> {};
+
+TEST_P(ChartExportSvgName, IsValidXmlWhateverTheNameHolds) {
+    const SvgNameCase& c = GetParam();
+    const QtTextMetrics metrics;
+    InputTexts texts = twinTandem();
+    texts[inputbox::kName] = c.aircraft;
+    for (const Device device : {Device::Screen, Device::Paper}) {
+        ExportRequest request;
+        request.chart = ChartKind::Rigid;
+        request.device = device;
+        request.format = ExportFormat::Svg;
+        const QByteArray svg = exportChart(request, texts, metrics);
+        QXmlStreamReader xml(svg);
+        QString characters;
+        while (!xml.atEnd()) {
+            if (xml.readNext() == QXmlStreamReader::Characters) characters += xml.text();
+        }
+        EXPECT_FALSE(xml.hasError())
+            << xml.errorString().toStdString() << " at line " << xml.lineNumber();
+        EXPECT_TRUE(characters.contains(QString::fromUtf8(c.shown))) << characters.toStdString();
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Names, ChartExportSvgName,
+    ::testing::Values(SvgNameCase{"StartOfHeading",
+                                  "A\x01"
+                                  "B",
+                                  "A\xEF\xBF\xBD"
+                                  "B"},
+                      SvgNameCase{"Nul", std::string("A\0B", 3),
+                                  "A\xEF\xBF\xBD"
+                                  "B"},
+                      SvgNameCase{"Escape", "A\x1B[31mB", "A\xEF\xBF\xBD[31mB"},
+                      SvgNameCase{"NonCharacterFFFE",
+                                  "A\xEF\xBF\xBE"
+                                  "B",
+                                  "A\xEF\xBF\xBD"
+                                  "B"},
+                      SvgNameCase{"NonCharacterFFFF",
+                                  "A\xEF\xBF\xBF"
+                                  "B",
+                                  "A\xEF\xBF\xBD"
+                                  "B"},
+                      SvgNameCase{"EncodedSurrogate",
+                                  "A\xED\xA0\x80"
+                                  "B",
+                                  "A"},
+                      SvgNameCase{"ReferenceAsText", "A&#1;<B>", "A&#1;<B>"},
+                      SvgNameCase{"TabAndAccents", "\xC3\x89tude\tB", "\xC3\x89tude"}),
+    [](const auto& row) { return std::string(row.param.name); });
+
+// A name of tens of thousands of characters is as much too wide as one of a
+// thousand: the header shows the same shortened name for both, whose width
+// alone the font could not measure.
+TEST(ChartExportSvgName, AVeryLongNameIsShortenedLikeALongOne) {
+    const QtTextMetrics metrics;
+    const auto shownName = [&metrics](Device device, std::size_t length) {
+        InputTexts texts = twinTandem();
+        texts[inputbox::kName] = std::string(length, 'W');
+        ExportRequest request;
+        request.chart = ChartKind::Flexible;
+        request.device = device;
+        request.format = ExportFormat::Svg;
+        QXmlStreamReader xml(exportChart(request, texts, metrics));
+        while (!xml.atEnd()) {
+            if (xml.readNext() == QXmlStreamReader::Characters && xml.text().startsWith(u'W')) {
+                return xml.text().toString();
+            }
+        }
+        return QString();
+    };
+    for (const Device device : {Device::Screen, Device::Paper}) {
+        const QString long1001 = shownName(device, 1001);
+        EXPECT_TRUE(long1001.contains(QChar(0x2026))) << long1001.toStdString();
+        EXPECT_LT(long1001.size(), 100);
+        EXPECT_EQ(shownName(device, 40000), long1001);
+    }
+}
 
 struct PngCase {
     const char* name;
