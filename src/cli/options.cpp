@@ -258,12 +258,12 @@ CommandLine parseCommandLine(const QStringList& arguments) {
     const QCommandLineOption withLibraryOption(
         QStringLiteral("with-library"),
         QStringLiteral("With --pavements: the library's aircraft too."));
-    for (const QCommandLineOption* option :
-         {&chartOption, &deviceOption, &formatOption, &pageOption, &dpiOption, &outputOption,
-          &strengthOption, &modulusOption, &thicknessOption, &weightOption, &pcrOption,
-          &libraryOption, &pavementsOption, &withLibraryOption}) {
+    const QCommandLineOption* const allOptions[] = {
+        &chartOption,  &deviceOption,   &formatOption,    &pageOption,       &dpiOption,
+        &outputOption, &strengthOption, &modulusOption,   &thicknessOption,  &weightOption,
+        &pcrOption,    &libraryOption,  &pavementsOption, &withLibraryOption};
+    for (const QCommandLineOption* option : allOptions)
         parser.addOption(*option);
-    }
     parser.addPositionalArgument(QStringLiteral("AIRCRAFT.json"),
                                  QStringLiteral("The aircraft file (see README.md)."));
 
@@ -287,10 +287,7 @@ CommandLine parseCommandLine(const QStringList& arguments) {
     // The parser would keep the last of two values in silence: which one was
     // meant is not known.
     const QStringList given = parser.optionNames();
-    for (const QCommandLineOption* option :
-         {&chartOption, &deviceOption, &formatOption, &pageOption, &dpiOption, &outputOption,
-          &strengthOption, &modulusOption, &thicknessOption, &libraryOption, &pavementsOption,
-          &withLibraryOption}) {
+    for (const QCommandLineOption* option : allOptions) {
         qsizetype times = 0;
         for (const QString& name : option->names())
             times += given.count(name);

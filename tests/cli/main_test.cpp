@@ -346,4 +346,22 @@ INSTANTIATE_TEST_SUITE_P(
                       QStringList{"-o", "a.json", "--output", "b.json", "GOOD"},
                       QStringList{"--library", "--library"}));
 
+// A value given twice is not taken as the last one: the option is named.
+TEST(Render, AnOptionGivenTwiceIsNamed) {
+    const QStringList lines[] = {
+        {"--format", "ops", "--chart", "flexible", "--chart", "rigid", "GOOD"},
+        {"-o", "a.json", "--output", "b.json", "GOOD"},
+        {"--library", "--library"},
+        {"--format", "acr", "--weight", "1", "--weight", "2", "GOOD"}};
+    const char* const named[] = {"--chart given 2 times", "--output given 2 times",
+                                 "--library given 2 times", "--weight given 2 times"};
+    for (std::size_t i = 0; i < std::size(lines); ++i) {
+        QStringList arguments = lines[i];
+        arguments.replaceInStrings(QStringLiteral("GOOD"), data("two-tires.json"));
+        const Outcome run = render(arguments);
+        EXPECT_EQ(run.exitCode, 2) << named[i];
+        EXPECT_TRUE(run.err.contains(named[i])) << run.err.toStdString();
+    }
+}
+
 }  // namespace
