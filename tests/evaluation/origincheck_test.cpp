@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <string>
 #include <utility>
 #include <vector>
@@ -65,6 +66,49 @@ TEST(OriginCheck, AStressAtAPointIsTheStressOfTheGearTypedAboutIt) {
     const AircraftData corner = aircraftOf(kCornerDualTandem);
     EXPECT_DOUBLE_EQ(stressat(corner, 711, 571.5, 300, 75, 1), rigidcalc(centred, 300, 75, 1));
     EXPECT_EQ(stressat(corner, 0, 0, 300, 75, 1), rigidcalc(corner, 300, 75, 1));
+}
+
+// An origin 10 m from the gear never carries 2.75 MPa. Of three tires at
+// different distances from their centroid, the second is the nearest (the
+// first the farthest): the slab of the check is the one it needs.
+TEST(OriginCheck, AnOriginOffTheGearTakesTheSlabOfTheTireNearestTheCentroid) {
+    const AircraftData aircraft =
+        aircraftOf({"Off the origin", 900, 900, 95, 1.4, {{980, 0}, {1040, 20}, {1080, 0}}});
+    const OriginCheck check = origincheck(aircraft);
+    ASSERT_TRUE(check.thickness.has()) << check.thickness.reason;
+    const double h = *check.thickness.value;
+    const auto stressUnder = [&](int tire) {
+        return stressat(aircraft, aircraft.TireX[tire], aircraft.TireY[tire], h, 75, 1);
+    };
+    EXPECT_NEAR(stressUnder(2), 2.75, 1e-3);
+    // Not the slab of either other tire: each would read another stress here.
+    EXPECT_GT(std::abs(stressUnder(1) - 2.75), 0.01);
+    EXPECT_GT(std::abs(stressUnder(3) - 2.75), 0.01);
+    ASSERT_TRUE(check.origin.stress.has());
+    EXPECT_TRUE(check.understated());
+}
+
+// An outline point exactly at the origin leaves the model no direction
+// there: the origin's stress fails, the slab comes from the tire, the other
+// points are computed and the origin is reported as understated.
+TEST(OriginCheck, AnOriginWhoseStressFailsIsUnderstated) {
+    // 200 kN at 50 % on one tire at 1 MPa: an imprint scale of exactly 10, so
+    // the outline's first point lies 10 unit semi-axes right of the tire.
+    AircraftData aircraft = aircraftOf({"On the outline", 200, 200, 50, 1, {{-20, 0}}});
+    aircraft.TireX[1] = -(21.86884 * 10.0);
+    aircraft.TireY[1] = 0;
+    EXPECT_THROW(rigidcalc(aircraft, 300, 75, 1), RunTimeFailure);
+
+    const OriginCheck check = origincheck(aircraft);
+    ASSERT_TRUE(check.thickness.has()) << check.thickness.reason;
+    EXPECT_NEAR(stressat(aircraft, aircraft.TireX[1], 0, *check.thickness.value, 75, 1), 2.75,
+                1e-3);
+    EXPECT_FALSE(check.origin.stress.has());
+    EXPECT_EQ(check.origin.stress.reason.rfind("the model fails: ", 0), 0u)
+        << check.origin.stress.reason;
+    ASSERT_TRUE(check.mostLoaded);
+    EXPECT_TRUE(check.points[*check.mostLoaded].stress.has());
+    EXPECT_TRUE(check.understated());
 }
 
 TEST(OriginCheck, PointsAreTiresCentroidAndMidpointsOfNeighbours) {
