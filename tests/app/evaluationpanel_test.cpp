@@ -13,6 +13,8 @@
 #include <QTableWidget>
 #include <QTemporaryDir>
 #include <QtTest>
+#include <algorithm>
+#include <array>
 
 #include "aircraft/getinputs.h"
 #include "aircraft/loadlevels.h"
@@ -250,6 +252,8 @@ class EvaluationPanelTest : public QObject {
 
 private slots:
     void flexibleTableShowsTheEvaluation();
+    void everyCellAndAllowableWeightIsTheEvaluation_data();
+    void everyCellAndAllowableWeightIsTheEvaluation();
     void rigidPanelSaysWhereTheSlabIsLoadedMost_data();
     void rigidPanelSaysWhereTheSlabIsLoadedMost();
     void badValuesAreNamedAndNothingIsShown_data();
@@ -285,6 +289,108 @@ void EvaluationPanelTest::flexibleTableShowsTheEvaluation() {
                  QStringLiteral("1.00: %1 kN").arg(*e.allowableWeight[0].value, 0, 'f', 2)),
              qPrintable(panel.allowable()->text()));
     QVERIFY(panel.origin()->text().isEmpty());
+}
+
+namespace {
+
+// A cell as the panel shows an answer: its number, or a dash whose tip is
+// the reason.
+void compareCell(const QTableWidget* table, int row, int column, const Answer& answer,
+                 int decimals) {
+    const QTableWidgetItem* item = table->item(row, column);
+    QVERIFY2(item, qPrintable(QStringLiteral("no cell %1, %2").arg(row).arg(column)));
+    const QString where = QStringLiteral("row %1, column %2").arg(row).arg(column);
+    if (answer.has()) {
+        QVERIFY2(item->text() == QString::number(*answer.value, 'f', decimals),
+                 qPrintable(where + QStringLiteral(": ") + item->text()));
+        QVERIFY2(item->toolTip().isEmpty(), qPrintable(where));
+    } else {
+        QVERIFY2(item->text() == QStringLiteral("—"),
+                 qPrintable(where + QStringLiteral(": ") + item->text()));
+        QVERIFY2(item->toolTip() == QString::fromStdString(answer.reason),
+                 qPrintable(where + QStringLiteral(": ") + item->toolTip()));
+    }
+}
+
+// The allowable-weight lines as the panel writes them.
+QString allowableLines(const std::array<Answer, 4>& weights,
+                       const std::array<const char*, 4>& names, const QString& unit) {
+    QString text = QStringLiteral("Allowable weight");
+    for (std::size_t i = 0; i < weights.size(); ++i) {
+        text += QStringLiteral("\n  %1%2: %3")
+                    .arg(QLatin1String(names[i]), unit,
+                         weights[i].has()
+                             ? QString::number(*weights[i].value, 'f', 2) + QStringLiteral(" kN")
+                             : QString::fromStdString(weights[i].reason));
+    }
+    return text;
+}
+
+bool anyMissing(const std::array<Answer, 4>& answers) {
+    return std::any_of(answers.begin(), answers.end(), [](const Answer& a) { return !a.has(); });
+}
+
+}  // namespace
+
+void EvaluationPanelTest::everyCellAndAllowableWeightIsTheEvaluation_data() {
+    QTest::addColumn<bool>("flexible");
+    QTest::addColumn<double>("first");
+    QTest::addColumn<double>("thickness");
+    QTest::addColumn<bool>("missingCell");       // some cell of the table has no answer
+    QTest::addColumn<bool>("missingAllowable");  // some allowable weight has none
+    QTest::newRow("flexible") << true << 80.0 << 900.0 << false << false;
+    QTest::newRow("flexible strong subgrade") << true << 350.0 << 300.0 << true << false;
+    QTest::newRow("flexible thick pavement") << true << 350.0 << 2000.0 << true << true;
+    QTest::newRow("rigid") << false << 75.0 << 300.0 << false << false;
+    QTest::newRow("rigid thick slab") << false << 150.0 << 1900.0 << false << true;
+}
+
+// Every column of every row and every allowable weight is the evaluation's,
+// each in its place: swapping two columns or two ratios fails.
+void EvaluationPanelTest::everyCellAndAllowableWeightIsTheEvaluation() {
+    QFETCH(bool, flexible);
+    QFETCH(double, first);
+    QFETCH(double, thickness);
+    QFETCH(bool, missingCell);
+    QFETCH(bool, missingAllowable);
+    const AircraftData aircraft = typed(kTwinTandem);
+    EvaluationPanel panel(flexible ? ChartKind::Flexible : ChartKind::Rigid, aircraft);
+    enter(panel, QString::number(first), QString::number(thickness));
+    QVERIFY2(panel.problem()->text().isEmpty(), qPrintable(panel.problem()->text()));
+    const QTableWidget* table = panel.table();
+    bool cellMissing = false;
+    if (flexible) {
+        QCOMPARE(table->columnCount(), 7);
+        const FlexEvaluation e = evaluateflexible(aircraft, first, thickness);
+        for (int row = 0; row < 5; ++row) {
+            const FlexLevelEvaluation& l = e.levels[static_cast<std::size_t>(row)];
+            compareCell(table, row, 0, Answer::of(l.weight), 1);
+            compareCell(table, row, 1, l.requiredStrength, 2);
+            compareCell(table, row, 2, l.overloadRatio, 3);
+            for (int r = 0; r < 4; ++r)
+                compareCell(table, row, 3 + r, l.designThickness[static_cast<std::size_t>(r)], 1);
+            cellMissing = cellMissing || !l.requiredStrength.has() || !l.overloadRatio.has() ||
+                          anyMissing(l.designThickness);
+        }
+        QCOMPARE(panel.allowable()->text(),
+                 allowableLines(e.allowableWeight, kOverloadRatioTexts, QString()));
+        QCOMPARE(anyMissing(e.allowableWeight), missingAllowable);
+    } else {
+        QCOMPARE(table->columnCount(), 6);
+        const RigidEvaluation e = evaluaterigid(aircraft, first, thickness);
+        for (int row = 0; row < 5; ++row) {
+            const RigidLevelEvaluation& l = e.levels[static_cast<std::size_t>(row)];
+            compareCell(table, row, 0, Answer::of(l.weight), 1);
+            compareCell(table, row, 1, l.stress, 3);
+            for (int s = 0; s < 4; ++s)
+                compareCell(table, row, 2 + s, l.designThickness[static_cast<std::size_t>(s)], 1);
+            cellMissing = cellMissing || !l.stress.has() || anyMissing(l.designThickness);
+        }
+        QCOMPARE(panel.allowable()->text(),
+                 allowableLines(e.allowableWeight, kStrengthTexts, QStringLiteral(" MPa")));
+        QCOMPARE(anyMissing(e.allowableWeight), missingAllowable);
+    }
+    QCOMPARE(cellMissing, missingCell);
 }
 
 void EvaluationPanelTest::rigidPanelSaysWhereTheSlabIsLoadedMost_data() {
