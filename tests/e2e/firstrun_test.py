@@ -161,8 +161,15 @@ def without_display(checkout):
         data = json.loads(result.stdout)
     except ValueError as error:
         raise E2EFailure(f"without a display the output is not chart data ({error})") from None
-    if not isinstance(data, dict) or not data:
-        raise E2EFailure("without a display the chart data is empty")
+    # The example's chart data: the aircraft and both charts, none of them
+    # an error object.
+    if not isinstance(data, dict) or sorted(data) != ["aircraft", "flexible", "rigid"]:
+        raise E2EFailure("without a display the chart data has the keys "
+                         f"{sorted(data) if isinstance(data, dict) else type(data).__name__}, "
+                         "expected aircraft, flexible and rigid")
+    failed = [key for key, part in data.items() if not isinstance(part, dict) or "error" in part]
+    if failed:
+        raise E2EFailure(f"without a display the chart data has errors in {', '.join(failed)}")
     log(f"without a display: the hint and chart data ({len(result.stdout)} bytes, keys "
         f"{', '.join(sorted(data))})")
 

@@ -31,7 +31,6 @@ import shutil
 import subprocess
 import sys
 import tempfile
-import time
 
 # The helper modules are read from the source tree; no compiled copies are
 # left beside them.
@@ -75,8 +74,8 @@ RIGID_TITLES = [
 AIRCRAFT_TEXTS = [TWIN_TANDEM.name, "47.5", "1.38", "1470 mm", "1400 mm", "1700", "900"]
 DRAFT_NAME = "Draft Name"
 SAVE_PDF_TITLE = "Save Chart as PDF"
-# How long a job on the paused queue is watched for not printing.
-PAUSE_WATCH = 3.0
+# How long the scheduler may take to report the job waiting in the paused queue.
+PAUSE_WATCH = 30.0
 
 
 def error_box(desktop):
@@ -228,7 +227,10 @@ def printing_faults(service, probe, home, desktop, ui, artifacts):
     desktop.wait_window(FLEXIBLE_TITLE)
     job = wait_for("the job on the paused queue", lambda: sorted(service.jobs() - jobs), 30.0)[0]
     answer(desktop, FLEXIBLE_TITLE, "Return")
-    time.sleep(PAUSE_WATCH)
+    # Not a guess at how long printing takes: the scheduler itself reports
+    # the queue stopped with the job in it.
+    wait_for(f"job {job} to wait in the paused queue", lambda: service.holds(job), PAUSE_WATCH)
+    log(f"job {job} waits in the paused queue")
     if job in service.finished_jobs() or service.pdfs() - pdfs:
         raise E2EFailure(f"job {job} printed while its queue was paused")
     service.pause(False)

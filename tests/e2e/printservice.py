@@ -159,6 +159,13 @@ class PrintService:
         out = run("lpstat", "-W", "all", "-o", QUEUE, check=False)
         return {line.split()[0] for line in out.splitlines() if line.startswith(QUEUE + "-")}
 
+    def holds(self, job):
+        """Whether the scheduler reports the queue stopped (lpstat: "disabled")
+        with `job` in it still to print."""
+        stopped = run("lpstat", "-p", QUEUE, check=False).startswith(f"printer {QUEUE} disabled")
+        waiting = run("lpstat", "-W", "not-completed", "-o", QUEUE, check=False).split()
+        return stopped and job in waiting
+
     def finished_jobs(self):
         out = run("lpstat", "-W", "completed", "-o", QUEUE, check=False)
         return {line.split()[0] for line in out.splitlines() if line.startswith(QUEUE + "-")}

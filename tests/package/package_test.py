@@ -24,6 +24,7 @@ import os
 import shutil
 import subprocess
 import sys
+import time
 
 SKIP = 77
 PACKAGE = "pavechart"
@@ -121,6 +122,56 @@ def check_installed(source, work):
         if f.read(8) != b"\x89PNG\r\n\x1a\n":
             raise Failure(f"{png} is not a PNG")
     log(f"charted {aircraft}: chart data of both charts and a PNG")
+    check_desktop_entry(aircraft, work)
+
+
+def check_desktop_entry(aircraft, work):
+    """The installed desktop entry's Exec= line, as a desktop runs it on a
+    file: the program it names, found on the system's PATH, is the installed
+    one, and it starts and opens the file (it lists it among its recent
+    files, in a settings folder of the test's own)."""
+    entry = PREFIX + "/share/applications/pavechart.desktop"
+    with open(entry, encoding="utf-8") as f:
+        execs = [line[5:].strip() for line in f if line.startswith("Exec=")]
+    if len(execs) != 1 or execs[0].split()[-1] != "%f":
+        raise Failure(f"{entry}: expected one Exec= line ending in %f, got {execs}")
+    command = [aircraft if word == "%f" else word for word in execs[0].split()]
+    program = shutil.which(command[0], path="/usr/local/bin:/usr/bin:/bin")
+    if program is None or os.path.realpath(program) != PREFIX + "/bin/pavechart":
+        raise Failure(f"{entry}: Exec= runs {program}, not the installed {PREFIX}/bin/pavechart")
+    home = os.path.join(work, "desktop-home")
+    shutil.rmtree(home, ignore_errors=True)
+    os.makedirs(home)
+    env = dict(os.environ, HOME=home, XDG_CONFIG_HOME=os.path.join(home, ".config"),
+               QT_QPA_PLATFORM="offscreen", PATH="/usr/local/bin:/usr/bin:/bin")
+    process = subprocess.Popen(command, env=env, stdin=subprocess.DEVNULL,
+                               stdout=subprocess.DEVNULL, stderr=subprocess.PIPE)
+    try:
+        deadline = time.monotonic() + 60
+        while not opened(home, aircraft):
+            if process.poll() is not None:
+                raise Failure(f"{' '.join(command)} ended with status {process.returncode}:\n"
+                              + process.stderr.read().decode(errors="replace")[-3000:])
+            if time.monotonic() > deadline:
+                raise Failure(f"{' '.join(command)} did not open {aircraft} within 60 s")
+            time.sleep(0.2)
+    finally:
+        process.terminate()
+        try:
+            process.wait(timeout=10)
+        except subprocess.TimeoutExpired:
+            process.kill()
+            process.wait()
+    log(f"the desktop entry's Exec= ({execs[0]}) runs {PREFIX}/bin/pavechart, which opens {aircraft}")
+
+
+def opened(home, aircraft):
+    """Whether the program has listed `aircraft` among its recent files."""
+    for settings in glob.glob(os.path.join(home, ".config", "**", "*.conf"), recursive=True):
+        with open(settings, encoding="utf-8", errors="replace") as f:
+            if aircraft in f.read():
+                return True
+    return False
 
 
 def main():
