@@ -25,6 +25,7 @@
 #include "charts/chartcatalogue.h"
 #include "charts/drawingsurface.h"
 #include "charts/textmetrics.h"
+#include "fixedmetrics.h"
 #include "inputtexts.h"
 #include "numeric/failure.h"
 
@@ -32,17 +33,7 @@ namespace {
 
 using namespace pavechart;
 
-// Every byte 60 twips wide at 8 points, a line 195 twips high, in proportion
-// to the size: roughly the charts' font, and cheap.
-class FixedMetrics : public TextMetrics {
-public:
-    double width(std::string_view text, double points) const override {
-        return static_cast<double>(text.size()) * 60 * points / 8;
-    }
-    double height(std::string_view /*text*/, double points) const override {
-        return 195 * points / 8;
-    }
-};
+using fuzz::FixedMetrics;
 
 void requireFinite(double value) {
     if (!std::isfinite(value)) std::abort();
