@@ -30,7 +30,7 @@ QByteArray contentsOf(const QString& path) {
 
 struct Output {
     std::string name;
-    QStringList arguments;  // before -o OUT; AIRCRAFT stands for the aircraft file
+    QStringList arguments;  // before -o OUT; AIRCRAFT and PAVEMENTS: test files
 };
 
 void PrintTo(const Output& row, std::ostream* os) {
@@ -45,6 +45,7 @@ TEST_P(OutputsOntoAFillingDisk, FailAndLeaveTheOldFile) {
     QTemporaryDir dir;
     QStringList arguments = GetParam().arguments;
     arguments.replaceInStrings(QStringLiteral("AIRCRAFT"), data("two-tires.json"));
+    arguments.replaceInStrings(QStringLiteral("PAVEMENTS"), data("few-pavements.json"));
 
     // The whole output, to know where to cut it: half way.
     const QString whole = dir.filePath(QStringLiteral("whole"));
@@ -87,8 +88,11 @@ INSTANTIATE_TEST_SUITE_P(
         Output{"pdf", {"--format", "pdf", "--chart", "flexible", "AIRCRAFT"}},
         Output{"png", {"--format", "png", "--chart", "rigid", "AIRCRAFT"}},
         Output{"small_png", {"--format", "png", "--chart", "flexible", "--dpi", "10", "AIRCRAFT"}},
-        Output{"library", {"--library"}},
-        Output{"library_json", {"--library", "--format", "json"}}),
+        Output{"library", {"--library"}}, Output{"library_json", {"--library", "--format", "json"}},
+        Output{"acr", {"--format", "acr", "AIRCRAFT"}},
+        Output{"fleet_json", {"--pavements", "PAVEMENTS", "AIRCRAFT"}},
+        Output{"fleet_csv", {"--pavements", "PAVEMENTS", "--format", "csv", "AIRCRAFT"}},
+        Output{"fleet_pdf", {"--pavements", "PAVEMENTS", "--format", "pdf", "AIRCRAFT"}}),
     pavechart::testing::CaseName());
 
 TEST(Render, ADeviceThatRefusesTheWriteEndsWithStatusTwo) {
