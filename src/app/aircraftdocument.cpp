@@ -112,9 +112,17 @@ bool AircraftDocument::writeTo(const QString& path) {
     file.source = window_->source().toStdString();
     file.notes = window_->notes().toStdString();
     const QByteArray bytes = files::aircraftFileBytes(file);
-    // By the same rules as pavechart-render's output files: a regular file is
-    // replaced only once complete, a device is never renamed over.
-    const QString problem = files::writeOutputFile(path, bytes);
+    QString problem;
+    // A file that would not open again is not written: a control character
+    // pasted into a box would otherwise leave an aircraft that cannot be read.
+    try {
+        files::parseAircraftFile(bytes, path);
+        // By the same rules as pavechart-render's output files: a regular
+        // file is replaced only once complete, a device is never renamed over.
+        problem = files::writeOutputFile(path, bytes);
+    } catch (const files::AircraftFileError& error) {
+        problem = error.line();
+    }
     if (!problem.isEmpty()) {
         messages_.warning(window_, kSaveTitle,
                           tr("The aircraft could not be saved as \"%1\". The file was not "

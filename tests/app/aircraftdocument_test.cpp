@@ -1,6 +1,8 @@
 #include "app/aircraftdocument.h"
 
+#include <QClipboard>
 #include <QFile>
+#include <QGuiApplication>
 #include <QMenu>
 #include <QSettings>
 #include <QTemporaryDir>
@@ -93,6 +95,8 @@ private slots:
     void failedSaveSaysSoAndKeepsTheChanges();
     void saveOntoAFillingDiskKeepsTheOldFile_data();
     void saveOntoAFillingDiskKeepsTheOldFile();
+    void textThatWouldNotReadBackIsNotSaved_data();
+    void textThatWouldNotReadBackIsNotSaved();
     void saveNeverReplacesAFifo();
     void libraryAircraftOpensAsNewUnsaved();
     void recentFilesReopen();
@@ -327,6 +331,45 @@ void AircraftDocumentTest::saveOntoAFillingDiskKeepsTheOldFile() {
     QVERIFY2(warnings[0].text.contains(desk.file(target) +
                                        QStringLiteral(": cannot be written: File too large")),
              qPrintable(warnings[0].text));
+    QCOMPARE(readFile(old), oldBytes);
+    QCOMPARE(QDir(desk.dir.path()).entryList(QDir::Files | QDir::Hidden),
+             QStringList{QStringLiteral("old.json")} << QStringLiteral("settings.ini"));
+}
+
+void AircraftDocumentTest::textThatWouldNotReadBackIsNotSaved_data() {
+    QTest::addColumn<int>("box");
+    QTest::addColumn<QString>("field");
+    QTest::newRow("name") << 1 << QStringLiteral(": name: ");
+    QTest::newRow("tire pressure") << 5 << QStringLiteral(": tire_pressure_mpa: ");
+}
+
+// A control character pasted into a box would give a file the reader refuses:
+// the save says so and leaves the old file and the changes as they were.
+void AircraftDocumentTest::textThatWouldNotReadBackIsNotSaved() {
+    QFETCH(int, box);
+    QFETCH(QString, field);
+    Desk desk;
+    const QString old = desk.file(QStringLiteral("old.json"));
+    desk.type(1, QStringLiteral("Old"));
+    desk.saveAnswer(old);
+    QVERIFY(desk.document.save());
+    const QByteArray oldBytes = readFile(old);
+
+    // Typed, a control character never reaches a box; pasted, it does.
+    QGuiApplication::clipboard()->setText(QStringLiteral("1\u0001"));
+    desk.window.box(box)->setFocus();
+    desk.window.box(box)->paste();
+    QVERIFY(desk.window.box(box)->text().contains(QChar(1)));
+    QVERIFY(!desk.document.save());
+
+    const auto warnings = desk.messages.of(Kind::Warning);
+    QCOMPARE(warnings.size(), std::size_t{1});
+    QVERIFY2(warnings[0].text.contains(QStringLiteral("could not be saved")),
+             qPrintable(warnings[0].text));
+    QVERIFY2(
+        warnings[0].text.contains(field + QStringLiteral("holds the control character U+0001")),
+        qPrintable(warnings[0].text));
+    QVERIFY(desk.window.isWindowModified());
     QCOMPARE(readFile(old), oldBytes);
     QCOMPARE(QDir(desk.dir.path()).entryList(QDir::Files | QDir::Hidden),
              QStringList{QStringLiteral("old.json")} << QStringLiteral("settings.ini"));
