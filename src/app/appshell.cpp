@@ -86,8 +86,8 @@ void AppShell::fleet() {
         };
         hooks.inputAircraft = [this] {
             const InputTexts texts = input_->texts();
-            FleetAircraft aircraft{texts[inputbox::kName], input_->source().toStdString(), texts,
-                                   std::nullopt};
+            FleetAircraft aircraft{
+                texts[inputbox::kName], input_->source().toStdString(), texts, {}, std::nullopt};
             return aircraft;
         };
         hooks.openChart = [this](ChartKind kind, const InputTexts& boxes, const QString& first,

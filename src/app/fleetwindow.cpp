@@ -88,6 +88,7 @@ FleetWindow::FleetWindow(MessageBoxes& messages, Hooks hooks, QWidget* parent)
     undo_ = new QUndoStack(this);
     computation_ = new FleetComputation(this);
     connect(computation_, &FleetComputation::finished, this, &FleetWindow::showTable);
+    connect(computation_, &FleetComputation::classified, this, &FleetWindow::showClassified);
     connect(undo_, &QUndoStack::cleanChanged, this, [this] { updateTitle(); });
     createMenus();
     createWidgets();
@@ -536,19 +537,32 @@ std::vector<FleetAircraft> FleetWindow::fleetAircraft() const {
 
 // --- the table -----------------------------------------------------------
 
-bool FleetWindow::computing() const {
+bool FleetWindow::classifying() const {
     return computation_->busy();
 }
 
 void FleetWindow::recompute() {
+    pending_ = true;
     status_->setText(tr("Working out the table..."));
     computation_->request(fleetAircraft(), pavements_);
 }
 
-void FleetWindow::showTable(const std::shared_ptr<const FleetTable>& table) {
-    table_ = table;
+void FleetWindow::showClassified(const std::shared_ptr<const FleetTable>& table) {
+    showTable(table);
     status_->setText(
         tr("%1 aircraft on %2 pavements").arg(table->aircraft.size()).arg(table->pavements.size()));
+}
+
+void FleetWindow::showTable(const std::shared_ptr<const FleetTable>& table) {
+    pending_ = false;
+    table_ = table;
+    bool coded = false;
+    for (const PavementRecord& p : table->pavements)
+        coded = coded || !p.pcr.empty();
+    status_->setText(
+        tr("%1 aircraft on %2 pavements").arg(table->aircraft.size()).arg(table->pavements.size()) +
+        (coded && computation_->busy() ? tr("; rating the aircraft against the published codes...")
+                                       : QString()));
     const int rows = static_cast<int>(table->aircraft.size());
     const int columns = static_cast<int>(table->pavements.size());
     resultsTable_->clear();

@@ -94,7 +94,11 @@ public:
     const std::vector<FleetMember>& fleet() const { return fleet_; }
     // The last table worked out, or null before the first.
     const FleetTable* table() const { return table_.get(); }
-    bool computing() const;
+    // The table of the pavements and fleet as they are now is still being
+    // worked out (its ratios; the classification may follow).
+    bool computing() const { return pending_; }
+    // The classification cells are still being rated.
+    bool classifying() const;
     QString path() const { return path_; }
 
     QTableWidget* pavementsTable() const { return pavementsTable_; }
@@ -122,6 +126,7 @@ private:
     void fillFleet();
     void recompute();
     void showTable(const std::shared_ptr<const FleetTable>& table);
+    void showClassified(const std::shared_ptr<const FleetTable>& table);
     std::vector<FleetAircraft> fleetAircraft() const;
     void setPath(const QString& path);
     void updateTitle();
@@ -134,6 +139,7 @@ private:
     std::shared_ptr<const FleetTable> table_;
     QString path_;
     bool filling_ = false;
+    bool pending_ = false;
     QUndoStack* undo_ = nullptr;
     FleetComputation* computation_ = nullptr;
     QTableWidget* pavementsTable_ = nullptr;

@@ -53,7 +53,8 @@ QJsonObject cellJson(const FleetTable& table, std::size_t a, std::size_t p) {
     putKeyed(o, "allowable_weight_kn", cell.allowableWeight, kOverloadRatioTexts);
     putScalar(o, "acr", cell.acr);
     if (cell.verdict) {
-        o.insert("pcr_verdict", QLatin1String(pcrverdicttext(*cell.verdict)));
+        o.insert("pcr_verdict", QLatin1String(pcrVerdictName(*cell.verdict)));
+        o.insert("tire_pressure_within", cell.tirePressureWithin);
     } else {
         o.insert("pcr_verdict", QJsonValue());
         o.insert("pcr_verdict_reason", QString::fromStdString(cell.verdictReason));

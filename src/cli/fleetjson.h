@@ -12,7 +12,8 @@
 // A cell holds "aircraft" and "pavement" (their names), "weight_kn",
 // "overload_ratio", "band", "allowable_weight_kn" keyed by the chart's
 // ratios "1.00" to "2.00" (a rigid pavement's strengths 2.75 to 5.50 MPa go
-// under the ratios' names), "acr" and "pcr_verdict"; a rigid cell also
+// under the ratios' names), "acr" and "pcr_verdict" (with
+// "tire_pressure_within" beside a verdict); a rigid cell also
 // "stress_mpa" and "origin_understated". A figure without an answer is null
 // with its reason beside it, as in the evaluation format. Reals are in their
 // shortest round-trip form.

@@ -45,6 +45,7 @@
 #include "files/nativepath.h"
 #include "files/outputfile.h"
 #include "files/pavementsfile.h"
+#include "fleet/fleetclassification.h"
 #include "fleet/fleettable.h"
 
 namespace {
@@ -336,7 +337,8 @@ int runFleet(const Options& options) {
             files << path;
         }
         inputs << paths;
-        const pavechart::FleetTable table = pavechart::evaluatefleet(fleet, pavements);
+        pavechart::FleetTable table = pavechart::evaluatefleet(fleet, pavements);
+        pavechart::FleetClassifier().classify(table, fleet);
         QByteArray bytes;
         if (options.format == OutputFormat::Csv) {
             bytes = fleetCsv(table);

@@ -9,7 +9,7 @@ namespace pavechart::files {
 
 // The aircraft at its maximum weight, named and sourced as its file has it.
 inline FleetAircraft fleetAircraftOf(const AircraftFile& file) {
-    return FleetAircraft{file.name(), file.source, file.texts, std::nullopt};
+    return FleetAircraft{file.name(), file.source, file.texts, file.track, std::nullopt};
 }
 
 }  // namespace pavechart::files

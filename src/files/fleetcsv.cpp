@@ -76,7 +76,7 @@ QByteArray fleetCsv(const FleetTable& table) {
             }
             if (row.problem.empty()) notes << figureNotes;
             fields << answerField(cell.acr, QStringLiteral("ACR"), notes);
-            fields << (cell.verdict ? QString::fromLatin1(pcrverdicttext(*cell.verdict))
+            fields << (cell.verdict ? QString::fromLatin1(pcrVerdictName(*cell.verdict))
                                     : QString());
             fields << (rigid && row.origin ? (row.origin->understated() ? QStringLiteral("yes")
                                                                         : QStringLiteral("no"))

@@ -8,8 +8,10 @@
 #include <QSet>
 #include <cmath>
 #include <optional>
+#include <stdexcept>
 #include <utility>
 
+#include "classification/pcrcode.h"
 #include "evaluation/pavementrange.h"
 #include "files/inputfile.h"
 #include "files/jsonstrictness.h"
@@ -46,6 +48,28 @@ std::optional<FieldProblem> valueProblem(const PavementRecord& p) {
                         QString::fromStdString(problem->sentence)};
 }
 
+// A published code that cannot be read, or that is for the other kind of
+// pavement.
+std::optional<FieldProblem> codeProblem(const PavementRecord& p) {
+    if (p.pcr.empty()) return std::nullopt;
+    const QString key = QStringLiteral("pcr");
+    PcrCode code;
+    try {
+        code = parsePcrCode(p.pcr);
+    } catch (const std::invalid_argument& unread) {
+        return FieldProblem{key, QString::fromUtf8(unread.what()) +
+                                     QStringLiteral("; expected a code such as PCR 550/F/B/X/T")};
+    }
+    const bool flexible = p.kind == ChartKind::Flexible;
+    if ((code.pavement == PavementType::Flexible) != flexible) {
+        return FieldProblem{
+            key, QStringLiteral("the code is for a %1 pavement, but this one is %2")
+                     .arg(flexible ? QStringLiteral("rigid (R)") : QStringLiteral("flexible (F)"),
+                          flexible ? QStringLiteral("flexible") : QStringLiteral("rigid"))};
+    }
+    return std::nullopt;
+}
+
 // The first pavement that cannot be kept as it is: an empty or repeated
 // name, or a value the charts cannot rate; `key` is its whole field.
 std::optional<FieldProblem> recordsProblem(const std::vector<PavementRecord>& pavements) {
@@ -66,6 +90,10 @@ std::optional<FieldProblem> recordsProblem(const std::vector<PavementRecord>& pa
         }
         names.insert(name);
         if (auto problem = valueProblem(p)) {
+            problem->key = pavementField(index, problem->key);
+            return problem;
+        }
+        if (auto problem = codeProblem(p)) {
             problem->key = pavementField(index, problem->key);
             return problem;
         }

@@ -4,6 +4,7 @@
 
 #include "aircraft/getinputs.h"
 #include "aircraft/loadlevels.h"
+#include "aircraft/maingeartrack.h"
 #include "numeric/failure.h"
 
 namespace pavechart {
@@ -23,6 +24,7 @@ PreparedAircraft prepareaircraft(const FleetAircraft& aircraft) {
     }
     try {
         getinputs(prepared.record, aircraft.texts);
+        readMainGearTrack(prepared.record, aircraft.track);
         if (aircraft.operatingWeight) prepared.record.Weight[1] = *aircraft.operatingWeight;
         loadlevels(prepared.record);
     } catch (const RunTimeFailure& failure) {

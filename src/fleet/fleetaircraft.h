@@ -15,6 +15,7 @@ struct FleetAircraft {
     std::string name;  // as the table names it
     std::string source;
     InputTexts texts;
+    std::string track;                      // the main gear track box's text (cm); empty: not known
     std::optional<double> operatingWeight;  // kN; none: the maximum weight of its boxes
 };
 
@@ -29,7 +30,8 @@ struct PreparedAircraft {
 // Reads the record as a chart command does (getinputs, loadlevels) with the
 // operating weight in place of the maximum weight, so that every figure is
 // the one the charts and the Evaluate panel give for the aircraft with that
-// weight typed as its maximum. The minimum weight is kept: it shapes only the
+// weight typed as its maximum, and with its main gear track for the
+// classification ratings. The minimum weight is kept: it shapes only the
 // lighter levels, which the table does not use. Never throws.
 PreparedAircraft prepareaircraft(const FleetAircraft& aircraft);
 

@@ -7,34 +7,17 @@
 namespace pavechart {
 namespace {
 
-// The classification of aircraft against a published code is not part of
-// the program yet: the cells say so rather than stand empty.
-constexpr const char* kNoClassification = "classification not available";
-constexpr const char* kNoCode = "the pavement has no published code";
-
-void classify(FleetCell& cell, const PavementRecord& pavement) {
-    const char* why = pavement.pcr.empty() ? kNoCode : kNoClassification;
+void unclassified(FleetCell& cell, const PavementRecord& pavement) {
+    const char* why = pavement.pcr.empty() ? kNoPublishedCode : kNotClassifiedYet;
     cell.acr = Answer::none(why);
     cell.verdictReason = why;
 }
 
 }  // namespace
 
-const char* pcrverdicttext(PcrVerdict verdict) {
-    switch (verdict) {
-        case PcrVerdict::Within:
-            return "within";
-        case PcrVerdict::Overload:
-            return "overload";
-        case PcrVerdict::Beyond:
-            break;
-    }
-    return "beyond";
-}
-
 FleetCell ratecell(const PreparedAircraft& aircraft, const PavementRecord& pavement) {
     FleetCell cell;
-    classify(cell, pavement);
+    unclassified(cell, pavement);
     if (!aircraft.problem.empty()) {
         cell.overloadRatio = Answer::none(aircraft.problem);
         cell.allowableWeight.fill(cell.overloadRatio);

@@ -6,6 +6,7 @@
 #include <optional>
 #include <string>
 
+#include "classification/pcrcheck.h"
 #include "evaluation/answer.h"
 #include "fleet/fleetaircraft.h"
 #include "fleet/overloadband.h"
@@ -13,11 +14,9 @@
 
 namespace pavechart {
 
-// What the pavement's published code says of the aircraft's classification.
-enum class PcrVerdict { Within, Overload, Beyond };
-
-// "within", "overload" or "beyond".
-const char* pcrverdicttext(PcrVerdict verdict);
+// Why a cell has no ACR before classifyfleet, or without a code.
+inline constexpr const char* kNotClassifiedYet = "classification not computed yet";
+inline constexpr const char* kNoPublishedCode = "the pavement has no published code";
 
 // The aircraft at its operating weight on the pavement, by the charts' own
 // method: the figures the Evaluate panel gives for its maximum weight.
@@ -29,13 +28,18 @@ struct FleetCell {
     Answer stress;                          // MPa, rigid pavements only
     std::optional<OverloadBand> band;       // none when the ratio has no answer
     std::array<Answer, 4> allowableWeight;  // kN, by the chart's four curves
-    Answer acr;                             // the aircraft's classification on this pavement
-    std::optional<PcrVerdict> verdict;      // none when there is no ACR or no code
-    std::string verdictReason;              // why there is no verdict
+    // The aircraft's classification rating on the pavement type and subgrade
+    // of the pavement's published code, at the operating weight, and what
+    // the code says of it; filled by classifyfleet.
+    Answer acr;
+    std::optional<PcrVerdict> verdict;  // none when there is no ACR or no code
+    std::string verdictReason;          // why there is no verdict
+    bool tirePressureWithin = true;     // the tire pressure is within the code's category
 };
 
 // Rates the pavement for a prepared aircraft. A record that could not be
-// made fails every figure with its problem. Never throws.
+// made fails every figure with its problem. The classification is left
+// for classifyfleet: the ACR says it is not computed yet. Never throws.
 FleetCell ratecell(const PreparedAircraft& aircraft, const PavementRecord& pavement);
 
 }  // namespace pavechart

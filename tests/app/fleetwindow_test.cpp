@@ -18,6 +18,7 @@
 #include "files/fleetaircraftfile.h"
 #include "files/fleetcsv.h"
 #include "files/pavementsfile.h"
+#include "fleet/fleetclassification.h"
 #include "pdfcheck.h"
 
 using namespace pavechart;
@@ -32,11 +33,15 @@ QString aerodrome() {
     return example("pavements/aerodrome.json");
 }
 
-// Waits until the window shows the table of what it holds now.
-bool waitForTable(FleetWindow& window) {
-    QSignalSpy shown(&window, &FleetWindow::tableShown);
-    if (!window.computing() && window.table() != nullptr) return true;
-    return QTest::qWaitFor([&] { return !shown.isEmpty() && !window.computing(); }, 30000);
+// Waits until the window shows the table of what it holds now; with
+// `classified`, also its classification cells.
+bool waitForTable(FleetWindow& window, bool classified = false) {
+    return QTest::qWaitFor(
+        [&] {
+            return window.table() != nullptr && !window.computing() &&
+                   !(classified && window.classifying());
+        },
+        120000);
 }
 
 // What the hooks were asked to do.
@@ -99,15 +104,16 @@ void FleetWindowTest::tableIsTheFleetTableOfWhatTheWindowHolds() {
     FleetWindow window(messages, hooksInto(log));
     QVERIFY(window.openPavementsPath(aerodrome()));
     window.addAircraftFile(example("twin-tandem.json"));
-    window.addAircraftFile(example("twenty-tire.json"));
+    window.addAircraftFile(example("single-wheel-typed.json"));
     window.findChild<QPushButton*>(QStringLiteral("addLibraryButton"))->click();
     window.findChild<QPushButton*>(QStringLiteral("addInputButton"))->click();
-    QVERIFY(waitForTable(window));
+    QVERIFY(waitForTable(window, true));
     QCOMPARE(window.fleetTable()->rowCount(), 4);
     QCOMPARE(window.fleet()[2].origin, QStringLiteral("library"));
     QCOMPARE(window.fleet()[3].origin, QStringLiteral("input window"));
 
-    const FleetTable expected = evaluatefleet(fleetOf(window), window.pavements());
+    FleetTable expected = evaluatefleet(fleetOf(window), window.pavements());
+    FleetClassifier().classify(expected, fleetOf(window));
     const QTableWidget* results = window.resultsTable();
     QCOMPARE(results->rowCount(), 5);  // four aircraft and the governing row
     QCOMPARE(results->columnCount(), 10);
@@ -138,10 +144,11 @@ void FleetWindowTest::operatingWeightIsRated() {
     window.addAircraftFile(example("twin-tandem.json"));
     QVERIFY(waitForTable(window));
     window.fleetTable()->item(0, 1)->setText(QStringLiteral("1500"));
-    QVERIFY(waitForTable(window));
+    QVERIFY(waitForTable(window, true));
     QCOMPARE(window.fleet()[0].aircraft.operatingWeight, std::optional<double>(1500));
     QCOMPARE(window.table()->aircraft[0].weight, 1500.0);
-    const FleetTable expected = evaluatefleet(fleetOf(window), window.pavements());
+    FleetTable expected = evaluatefleet(fleetOf(window), window.pavements());
+    FleetClassifier().classify(expected, fleetOf(window));
     QCOMPARE(window.resultsTable()->item(0, 0)->toolTip(), fleetCellDescription(expected, 0, 0));
     // Emptied, the weight is the maximum again.
     window.fleetTable()->item(0, 1)->setText(QString());
@@ -206,9 +213,10 @@ void FleetWindowTest::pavementEditsAreUndoneAndMarkTheWindow() {
     window.findChild<QPushButton*>(QStringLiteral("addRigidButton"))->click();
     QCOMPARE(window.pavements().size(), opened.size() + 1);
     QCOMPARE(window.pavements().back().kind, ChartKind::Rigid);
-    window.pavementsTable()->item(1, 1)->setText(QStringLiteral("Rigid"));
-    QCOMPARE(window.pavements()[1].kind, ChartKind::Rigid);
-    window.pavementsTable()->setCurrentCell(2, 0);
+    // Taxiway A has no published code that would have to change with it.
+    window.pavementsTable()->item(2, 1)->setText(QStringLiteral("Rigid"));
+    QCOMPARE(window.pavements()[2].kind, ChartKind::Rigid);
+    window.pavementsTable()->setCurrentCell(3, 0);
     window.findChild<QPushButton*>(QStringLiteral("removePavementButton"))->click();
     QCOMPARE(window.pavements().size(), opened.size());
 

@@ -112,8 +112,20 @@ TEST(FleetCommand, EveryCellAgreesWithTheEvaluationOfItsAircraftAndPavement) {
                       expected.value((rigid ? kStrengths : kRatios)[i]))
                 << what << " at " << kRatios[i].toStdString();
         }
-        EXPECT_TRUE(cell.value("acr").isNull()) << what;
-        EXPECT_FALSE(cell.value("acr_reason").toString().isEmpty()) << what;
+        // The classification is the acr format's check of the same code.
+        const QString code = pavement.value("pcr").toString();
+        if (code.isEmpty()) {
+            EXPECT_TRUE(cell.value("acr").isNull()) << what;
+            EXPECT_EQ(cell.value("acr_reason").toString(),
+                      QStringLiteral("the pavement has no published code"));
+            continue;
+        }
+        const Outcome rated = render(
+            {"--format", "acr", "--pcr", code, fileOf.value(cell.value("aircraft").toString())});
+        ASSERT_EQ(rated.exitCode, 0) << rated.err.toStdString();
+        const QJsonObject check = jsonOf(rated).value("pcr_check").toObject();
+        EXPECT_NEAR(cell.value("acr").toDouble(), check.value("acr").toDouble(), 0.05) << what;
+        EXPECT_EQ(cell.value("pcr_verdict"), check.value("verdict")) << what;
     }
 }
 
@@ -179,8 +191,13 @@ TEST(FleetCommand, CsvHoldsTheSameCellsAsTheJson) {
         EXPECT_EQ(fields[column("band")], cell.value("band").toString());
         EXPECT_EQ(fields[column("allowable_weight_kn_2.00")].toDouble(),
                   cell.value("allowable_weight_kn").toObject().value("2.00").toDouble());
-        EXPECT_TRUE(fields[column("acr")].isEmpty());
-        EXPECT_TRUE(fields[column("notes")].contains(cell.value("acr_reason").toString()));
+        if (cell.value("acr").isNull()) {
+            EXPECT_TRUE(fields[column("acr")].isEmpty());
+            EXPECT_TRUE(fields[column("notes")].contains(cell.value("acr_reason").toString()));
+        } else {
+            EXPECT_EQ(fields[column("acr")].toDouble(), cell.value("acr").toDouble());
+            EXPECT_EQ(fields[column("pcr_verdict")], cell.value("pcr_verdict").toString());
+        }
     }
 }
 

@@ -114,6 +114,10 @@ INSTANTIATE_TEST_SUITE_P(
                 R"("thickness_mm": 300}, {"name": "A", "kind": "flexible", "strength_kn": 75, )"
                 R"("thickness_mm": 300}]})",
                 "pavements[1].name", "earlier pavement"},
+        BadFile{"CodeUnreadable", fileWith(0, R"("pcr": "PCR 550/F/E/X/T")"), "pavements[0].pcr",
+                "expected a code such as"},
+        BadFile{"CodeOfTheOtherKind", fileWith(1, R"("pcr": "PCR 550/F/B/X/T")"),
+                "pavements[1].pcr", "the code is for a flexible (F) pavement"},
         BadFile{"CodeNotString", fileWith(0, R"("pcr": 550)"), "pavements[0].pcr",
                 "expected a string"}),
     [](const auto& row) { return row.param.label; });

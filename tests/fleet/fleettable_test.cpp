@@ -1,13 +1,16 @@
 #include <gtest/gtest.h>
 
 #include <cstddef>
+#include <stop_token>
 #include <string>
 #include <vector>
 
 #include "aircraft/inputboxes.h"
+#include "classification/acr.h"
 #include "common/tablerows.h"
 #include "evaluation/flexevaluation.h"
 #include "evaluation/rigidevaluation.h"
+#include "fleet/fleetclassification.h"
 #include "fleet/fleettable.h"
 #include "fleet/overloadband.h"
 #include "typedaircraft.h"
@@ -39,7 +42,7 @@ InputTexts textsOf(const Typed& t) {
 }
 
 FleetAircraft fleetAircraft(const Typed& t) {
-    return FleetAircraft{t.name, "test figures", textsOf(t), std::nullopt};
+    return FleetAircraft{t.name, "test figures", textsOf(t), {}, std::nullopt};
 }
 
 PavementRecord flexible(const char* name, double s, double t) {
@@ -232,14 +235,81 @@ TEST(FleetTable, NoPavementOrNoAircraftGivesAnEmptyTable) {
     EXPECT_FALSE(noAircraft.governing[0]);
 }
 
-TEST(FleetTable, ClassificationSaysWhyItIsMissing) {
+TEST(FleetTable, ClassificationWaitsForTheClassifierAndNeedsACode) {
     PavementRecord coded = flexible("coded", 80, 900);
     coded.pcr = "PCR 550/F/B/X/T";
     const FleetTable table =
         evaluatefleet({fleetAircraft(kDual)}, {coded, flexible("plain", 80, 900)});
-    EXPECT_EQ(table.cell(0, 0).acr.reason, "classification not available");
-    EXPECT_EQ(table.cell(0, 1).acr.reason, "the pavement has no published code");
-    EXPECT_FALSE(table.cell(0, 0).verdictReason.empty());
+    EXPECT_EQ(table.cell(0, 0).acr.reason, kNotClassifiedYet);
+    EXPECT_EQ(table.cell(0, 1).acr.reason, kNoPublishedCode);
+    EXPECT_FALSE(table.cell(0, 0).verdict);
+}
+
+// Each aircraft's ACR on each code's pavement type and subgrade, at its
+// operating weight, rated once and kept while the aircraft is the same.
+TEST(FleetClassifier, RatesEachAircraftOnceOnEachCodesPavementAndSubgrade) {
+    PavementRecord runway = flexible("runway", 80, 900);
+    runway.pcr = "PCR 550/F/B/X/T";
+    PavementRecord taxiway = flexible("taxiway", 60, 700);
+    taxiway.pcr = "pcr 300 / f / b / y / u";  // the same type and subgrade
+    PavementRecord apron = rigid("apron", 75, 350);
+    apron.pcr = "PCR 600/R/C/W/T";
+    const std::vector<PavementRecord> pavements{runway, taxiway, apron, rigid("plain", 75, 350)};
+    FleetAircraft heavy = fleetAircraft(kDualTandem);
+    std::vector<FleetAircraft> fleet{fleetAircraft(kDual), heavy};
+
+    FleetClassifier classifier;
+    FleetTable table = evaluatefleet(fleet, pavements);
+    classifier.classify(table, fleet);
+    EXPECT_EQ(classifier.ratingsComputed(), 4u) << "two aircraft on F/B and R/C";
+    for (std::size_t a = 0; a < fleet.size(); ++a) {
+        const AircraftData record = prepareaircraft(fleet[a]).record;
+        const struct {
+            std::size_t pavement;
+            PavementType type;
+            SubgradeCategory subgrade;
+            double pcr;
+            double pressureLimit;
+        } expected[] = {{0, PavementType::Flexible, SubgradeCategory::B, 550, 1.75},
+                        {1, PavementType::Flexible, SubgradeCategory::B, 300, 1.25},
+                        {2, PavementType::Rigid, SubgradeCategory::C, 600, 1e9}};
+        for (const auto& e : expected) {
+            const FleetCell& cell = table.cell(a, e.pavement);
+            const double acr =
+                classificationRating(record, record.Weight[1], e.type, e.subgrade).acr;
+            ASSERT_TRUE(cell.acr.has()) << cell.acr.reason;
+            EXPECT_EQ(*cell.acr.value, acr);
+            ASSERT_TRUE(cell.verdict);
+            EXPECT_EQ(*cell.verdict, pcrVerdict(acr, e.pcr));
+            EXPECT_EQ(cell.tirePressureWithin, record.TirePressure <= e.pressureLimit);
+        }
+        EXPECT_EQ(table.cell(a, 3).acr.reason, kNoPublishedCode);
+    }
+
+    // The same fleet again: nothing is rated anew. A new operating weight
+    // is a new aircraft to rate.
+    FleetTable again = evaluatefleet(fleet, pavements);
+    classifier.classify(again, fleet);
+    EXPECT_EQ(classifier.ratingsComputed(), 4u);
+    EXPECT_EQ(*again.cell(1, 0).acr.value, *table.cell(1, 0).acr.value);
+    fleet[1].operatingWeight = 1200;
+    FleetTable lighter = evaluatefleet(fleet, pavements);
+    classifier.classify(lighter, fleet);
+    EXPECT_EQ(classifier.ratingsComputed(), 6u);
+    EXPECT_LT(*lighter.cell(1, 0).acr.value, *table.cell(1, 0).acr.value);
+}
+
+TEST(FleetClassifier, StopsBetweenRatingsAndKeepsWhatItRated) {
+    PavementRecord runway = flexible("runway", 80, 900);
+    runway.pcr = "PCR 550/F/B/X/T";
+    const std::vector<FleetAircraft> fleet{fleetAircraft(kDual)};
+    FleetTable table = evaluatefleet(fleet, {runway});
+    std::stop_source stop;
+    stop.request_stop();
+    FleetClassifier classifier;
+    classifier.classify(table, fleet, stop.get_token());
+    EXPECT_EQ(classifier.ratingsComputed(), 0u);
+    EXPECT_EQ(table.cell(0, 0).acr.reason, kNotClassifiedYet);
 }
 
 }  // namespace

@@ -366,7 +366,7 @@ void figuresSection(ReportWriter& w, const FleetTable& table) {
             for (const Answer& weight : cell.allowableWeight)
                 row.emplace_back(fleetNumber(weight, 1));
             row.emplace_back(fleetNumber(cell.acr, 1));
-            row.emplace_back(cell.verdict ? QLatin1String(pcrverdicttext(*cell.verdict))
+            row.emplace_back(cell.verdict ? QLatin1String(pcrVerdictName(*cell.verdict))
                                           : QStringLiteral("—"));
             rows.push_back(row);
         }
@@ -417,11 +417,20 @@ void notesSection(ReportWriter& w, const FleetTable& table) {
             }
         }
     }
-    if (coded) {
-        add(QStringLiteral("Published codes"),
-            QStringLiteral("No ACR and no code verdict: %1.")
-                .arg(name(table.cells.empty() ? std::string("classification not available")
-                                              : table.cells.front().acr.reason)));
+    for (std::size_t p = 0; coded && p < table.pavements.size(); ++p) {
+        if (table.pavements[p].pcr.empty()) continue;
+        for (std::size_t a = 0; a < table.aircraft.size(); ++a) {
+            const FleetCell& cell = table.cell(a, p);
+            if (!table.aircraft[a].problem.empty()) continue;
+            const QString about = name(table.aircraft[a].name) + QStringLiteral(" on ") +
+                                  name(table.pavements[p].name);
+            if (!cell.acr.has()) {
+                add(about, QStringLiteral("No ACR: %1.").arg(name(cell.acr.reason)));
+            } else if (!cell.tirePressureWithin) {
+                add(about, QStringLiteral("The tire pressure is above the published code's "
+                                          "tire pressure category."));
+            }
+        }
     }
     w.heading(QStringLiteral("Notes"));
     if (rows.empty()) {

@@ -112,6 +112,10 @@ QStringList fleetCellNotes(const FleetTable& table, std::size_t a, std::size_t p
     if (!pavement.pcr.empty() && !cell.acr.has()) {
         notes << QStringLiteral("No ACR: %1.").arg(reasonOf(cell.acr));
     }
+    if (!pavement.pcr.empty() && cell.acr.has() && !cell.tirePressureWithin) {
+        notes << QStringLiteral(
+            "The tire pressure is above the published code's tire pressure category.");
+    }
     return notes;
 }
 
@@ -145,7 +149,7 @@ QString fleetCellDescription(const FleetTable& table, std::size_t a, std::size_t
     if (cell.acr.has()) lines << QStringLiteral("ACR %1").arg(fleetNumber(cell.acr, 1));
     if (cell.verdict) {
         lines
-            << QStringLiteral("Code verdict: %1").arg(QLatin1String(pcrverdicttext(*cell.verdict)));
+            << QStringLiteral("Code verdict: %1").arg(QLatin1String(pcrVerdictName(*cell.verdict)));
     }
     lines << fleetCellNotes(table, a, p);
     return lines.join(QLatin1Char('\n'));
