@@ -50,6 +50,7 @@ void AircraftDocument::newAircraft() {
     if (!mayDiscardChanges()) return;
     window_->setTexts(InputTexts{});
     window_->setSourceAndNotes(QString(), QString());
+    window_->setTrackAndBodyGears(QString(), false);
     setPath(QString());
 }
 
@@ -84,6 +85,7 @@ bool AircraftDocument::openPath(const QString& path) {
     window_->setTexts(file.texts);
     window_->setSourceAndNotes(QString::fromStdString(file.source),
                                QString::fromStdString(file.notes));
+    window_->setTrackAndBodyGears(QString::fromStdString(file.track), file.bodyGears);
     setPath(path);
     recent_.add(path);
     fillRecentMenu();
@@ -111,6 +113,8 @@ bool AircraftDocument::writeTo(const QString& path) {
     file.texts = window_->texts();
     file.source = window_->source().toStdString();
     file.notes = window_->notes().toStdString();
+    file.track = window_->track().toStdString();
+    file.bodyGears = window_->bodyGears();
     const QByteArray bytes = files::aircraftFileBytes(file);
     QString problem;
     // A file that would not open again is not written: a control character

@@ -10,6 +10,7 @@
 #include "app/aircraftdocument.h"
 #include "app/chartcommands.h"
 #include "app/chartwindow.h"
+#include "app/classificationwindow.h"
 #include "app/fleetwindow.h"
 #include "app/inputbox.h"
 #include "app/inputwindow.h"
@@ -52,11 +53,14 @@ AppShell::AppShell(MessageBoxes& messages, PrinterProvider& printers, const Text
             Qt::QueuedConnection);
     connect(input_->exitAction(), &QAction::triggered, this, &AppShell::exit, Qt::QueuedConnection);
     connect(input_->fleetAction(), &QAction::triggered, this, &AppShell::fleet);
+    connect(input_->classificationAction(), &QAction::triggered, this,
+            &AppShell::classificationRating);
 }
 
 AppShell::~AppShell() {
     delete fleet_;
     delete about_;
+    delete classification_;
     document_.reset();
     commands_.reset();
     delete input_;
@@ -68,6 +72,10 @@ InputWindow* AppShell::inputWindow() const {
 
 AboutWindow* AppShell::aboutWindow() const {
     return about_;
+}
+
+ClassificationWindow* AppShell::classificationWindow() const {
+    return classification_;
 }
 
 ChartWindow* AppShell::chartWindow() const {
@@ -142,11 +150,23 @@ void AppShell::closeAbout() {
     delete about_;
 }
 
+void AppShell::classificationRating() {
+    if (input_ == nullptr) return;
+    if (classification_ == nullptr) {
+        classification_ = new ClassificationWindow(*input_);
+        classification_->setAttribute(Qt::WA_DeleteOnClose);
+    }
+    classification_->show();
+    classification_->raise();
+    classification_->activateWindow();
+}
+
 void AppShell::exit() {
     if (input_ != nullptr && !document_->mayDiscardChanges()) return;
     if (fleet_ != nullptr && !fleet_->mayDiscardChanges()) return;
     delete fleet_;
     delete about_;
+    delete classification_;
     commands_->destroyChartWindow();
     delete input_;
     quit_();

@@ -14,6 +14,7 @@ class AircraftDocument;
 class ChartCommands;
 class ChartWindow;
 class FleetWindow;
+class ClassificationWindow;
 class InputWindow;
 class MessageBoxes;
 class PrinterProvider;
@@ -21,7 +22,8 @@ class RecentFiles;
 class TextMetrics;
 
 // The application: the input window with its six buttons wired to the chart
-// commands, About and Exit, and the About window. There is at most one of
+// commands, About and Exit, the About window and the classification ratings
+// window. There is at most one of
 // each window. Exit destroys the About window, the chart window and the input
 // window, in that order, and ends the program through `quit`. A window closed
 // by its frame closes alone; the program ends when the last one is closed
@@ -52,11 +54,16 @@ public:
     // shown and brought to the front.
     void fleet();
 
+    // Aircraft > Classification Rating...: the ratings window of the input
+    // window's aircraft, made if there is none, shown and brought to the front.
+    void classificationRating();
+
     // The windows as they are now; null for one that does not exist.
     InputWindow* inputWindow() const;
     AboutWindow* aboutWindow() const;
     ChartWindow* chartWindow() const;
     FleetWindow* fleetWindow() const;
+    ClassificationWindow* classificationWindow() const;
     ChartCommands* commands() const { return commands_.get(); }
     AircraftDocument* document() const { return document_.get(); }
 
@@ -69,6 +76,7 @@ private:
     QPointer<AboutWindow> about_;
     QPointer<FleetWindow> fleet_;
     MessageBoxes& messages_;
+    QPointer<ClassificationWindow> classification_;
 };
 
 }  // namespace pavechart

@@ -12,9 +12,14 @@
 #include <QPalette>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <QUndoCommand>
 #include <QUndoStack>
+#include <functional>
+#include <utility>
 
+#include "aircraft/getinputs.h"
 #include "aircraft/inputboxes.h"
+#include "aircraft/maingeartrack.h"
 #include "app/appfonts.h"
 #include "app/inputbox.h"
 #include "app/messageboxes.h"
@@ -207,6 +212,10 @@ void InputWindow::createMenus() {
     redoAction_->setShortcut(QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_Z));
     edit->addAction(undoAction_);
     edit->addAction(redoAction_);
+
+    QMenu* aircraftMenu = menuBar_->addMenu(tr("&Aircraft"));
+    classificationAction_ = action(aircraftMenu, "actionClassificationRating",
+                                   tr("&Classification Rating..."), QKeySequence());
     menuBar_->setGeometry(0, 0, width(), menuBar_->sizeHint().height());
 
     connect(history_, &QUndoStack::cleanChanged, this,
@@ -230,6 +239,48 @@ void InputWindow::createSourceAndNotes() {
     make("Source", tr("Source:"), kSourceTop, kSourceHeight, sourceLabel_, sourceText_);
     make("Notes", tr("Notes:"), kNotesTop, kNotesHeight, notesLabel_, notesText_);
     setSourceAndNotes(QString(), QString());
+}
+
+namespace {
+
+// One change of the main gear track, on the boxes' undo history.
+class TrackChange : public QUndoCommand {
+public:
+    TrackChange(QString before, QString after, std::function<void(const QString&)> apply)
+        : QUndoCommand(QObject::tr("Main Gear Track")),
+          before_(std::move(before)),
+          after_(std::move(after)),
+          apply_(std::move(apply)) {}
+    void undo() override { apply_(before_); }
+    void redo() override { apply_(after_); }
+
+private:
+    QString before_;
+    QString after_;
+    std::function<void(const QString&)> apply_;
+};
+
+}  // namespace
+
+void InputWindow::setTrackAndBodyGears(const QString& track, bool bodyGears) {
+    track_ = track;
+    bodyGears_ = bodyGears;
+    emit trackChanged();
+}
+
+void InputWindow::editTrack(const QString& track) {
+    if (track == track_) return;
+    history_->push(new TrackChange(track_, track, [this](const QString& text) {
+        track_ = text;
+        emit trackChanged();
+    }));
+}
+
+AircraftData InputWindow::classifiedAircraft() const {
+    AircraftData aircraft;
+    getinputs(aircraft, texts());
+    readMainGearTrack(aircraft, track_.toStdString());
+    return aircraft;
 }
 
 void InputWindow::setSourceAndNotes(const QString& source, const QString& notes) {

@@ -63,6 +63,19 @@ public:
     QString source() const { return source_; }
     QString notes() const { return notes_; }
 
+    // The main gear track text (cm; empty when not known) and whether the
+    // aircraft has body gears the typed gear leaves out, as in its file: what
+    // the classification ratings need beyond the boxes.
+    void setTrackAndBodyGears(const QString& track, bool bodyGears);
+    QString track() const { return track_; }
+    bool bodyGears() const { return bodyGears_; }
+    // Changes the track as an edit of the aircraft, undone and redone with
+    // the boxes' changes.
+    void editTrack(const QString& track);
+    // The record of the boxes and the track, read as a chart command reads
+    // them (getinputs); throws its RunTimeFailure.
+    AircraftData classifiedAircraft() const;
+
     // The boxes' undo history; clean when the aircraft is as last saved.
     QUndoStack& history() const { return *history_; }
 
@@ -77,6 +90,7 @@ public:
     QAction* exitAction() const { return exitAction_; }
     QAction* undoAction() const { return undoAction_; }
     QAction* redoAction() const { return redoAction_; }
+    QAction* classificationAction() const { return classificationAction_; }
 
     // The aircraft record that the chart commands rewrite from the boxes.
     AircraftData& aircraft() { return aircraft_; }
@@ -91,6 +105,8 @@ public:
 signals:
     // An aircraft file was dropped on the window.
     void fileDropped(const QString& path);
+    // The track or the body gears changed (a file opened, an edit, undo, redo).
+    void trackChanged();
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
@@ -142,6 +158,9 @@ private:
     QPlainTextEdit* notesText_ = nullptr;
     QString source_;
     QString notes_;
+    QString track_;
+    bool bodyGears_ = false;
+    QAction* classificationAction_ = nullptr;
     QUndoStack* history_ = nullptr;
     // The boxes as the history last recorded them.
     BoxesState recorded_;

@@ -88,6 +88,7 @@ private slots:
     void savedTextsOpenAgainUnchanged_data();
     void savedTextsOpenAgainUnchanged();
     void titleCarriesFileAndModifiedMark();
+    void trackEditIsAChangeToSave();
     void unsavedChangesAreAskedAbout_data();
     void unsavedChangesAreAskedAbout();
     void unreadableFileLeavesTheWindowAsItWas_data();
@@ -122,6 +123,7 @@ void AircraftDocumentTest::savedTextsOpenAgainUnchanged() {
     desk.fill(texts);
     desk.window.setSourceAndNotes(QStringLiteral("Maker's data, 2020"),
                                   QStringLiteral("Two lines\nof notes"));
+    desk.window.setTrackAndBodyGears(QStringLiteral("1097"), true);
     const QString path = desk.file(QStringLiteral("aircraft.json"));
     desk.saveAnswer(path);
     QVERIFY(desk.document.saveAs());
@@ -130,10 +132,14 @@ void AircraftDocumentTest::savedTextsOpenAgainUnchanged() {
     desk.document.newAircraft();
     QCOMPARE(desk.texts(), boxTexts({}));
     QVERIFY(desk.window.source().isEmpty());
+    QVERIFY(desk.window.track().isEmpty());
+    QVERIFY(!desk.window.bodyGears());
 
     desk.messages.openAnswers.push_back(path);
     desk.document.open();
     QCOMPARE(desk.texts(), texts);
+    QCOMPARE(desk.window.track(), QStringLiteral("1097"));
+    QVERIFY(desk.window.bodyGears());
     QCOMPARE(desk.window.source(), QStringLiteral("Maker's data, 2020"));
     QCOMPARE(desk.window.notes(), QStringLiteral("Two lines\nof notes"));
     // Every text shows: a box with a text beyond the count is in use.
@@ -145,6 +151,24 @@ void AircraftDocumentTest::savedTextsOpenAgainUnchanged() {
     const files::AircraftFile read = files::readAircraftFile(path);
     for (int n = 1; n <= 46; ++n)
         QCOMPARE(QString::fromStdString(read.texts[n]), texts[n - 1]);
+}
+
+// The track is part of the aircraft: an edit of it is a change to save (or
+// to be asked about), undone like the boxes'.
+void AircraftDocumentTest::trackEditIsAChangeToSave() {
+    Desk desk;
+    desk.fill(boxTexts({"Dual", "777", "406", "46.78", "1.41", "2", "0", "0", "0", "86.4"}));
+    const QString path = desk.file(QStringLiteral("dual.json"));
+    desk.saveAnswer(path);
+    QVERIFY(desk.document.saveAs());
+    QVERIFY(desk.window.history().isClean());
+    desk.window.editTrack(QStringLiteral("572"));
+    QVERIFY(!desk.window.history().isClean());
+    QVERIFY(desk.document.save());
+    QCOMPARE(files::readAircraftFile(path).track, std::string("572"));
+    desk.window.history().undo();
+    QVERIFY(desk.window.track().isEmpty());
+    QVERIFY(!desk.window.history().isClean());
 }
 
 void AircraftDocumentTest::titleCarriesFileAndModifiedMark() {

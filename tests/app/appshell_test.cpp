@@ -12,6 +12,7 @@
 
 #include "app/aboutwindow.h"
 #include "app/chartwindow.h"
+#include "app/classificationwindow.h"
 #include "app/fleetwindow.h"
 #include "app/inputbox.h"
 #include "app/inputwindow.h"
@@ -99,6 +100,7 @@ private slots:
     void exitAsksAboutUnsavedChanges();
     void chartWindowStaysInFrontWhereItWasPut();
     void fileGivenAtStartIsOpened();
+    void classificationRatingIsOneWindowGoneAtExit();
 };
 
 void AppShellTest::startsMaximisedWithFocusInText1() {
@@ -156,6 +158,26 @@ void AppShellTest::buttonsRunTheirCommands() {
     QCOMPARE(app.shell.aboutWindow() != nullptr, button == QLatin1String("cmdAbout"));
     QCOMPARE(app.quits, button == QLatin1String("cmdExit") ? 1 : 0);
     QCOMPARE(app.shell.inputWindow() == nullptr, button == QLatin1String("cmdExit"));
+}
+
+// Aircraft > Classification Rating... opens one window of the input window's
+// aircraft, brought back by the menu again; Exit closes it with the others
+// (its ratings still being worked out).
+void AppShellTest::classificationRatingIsOneWindowGoneAtExit() {
+    App app;
+    app.shell.start();
+    app.shell.inputWindow()->classificationAction()->trigger();
+    const QPointer<ClassificationWindow> first = app.shell.classificationWindow();
+    QVERIFY(first != nullptr);
+    QVERIFY(first->isVisible());
+    first->hide();
+    app.shell.inputWindow()->classificationAction()->trigger();
+    QCOMPARE(app.shell.classificationWindow(), first.data());
+    QVERIFY(first->isVisible());
+    QCOMPARE(topLevelsNamed(QStringLiteral("ClassificationWindow")), 1);
+    app.click("cmdExit");
+    QVERIFY(first == nullptr);
+    QCOMPARE(app.quits, 1);
 }
 
 void AppShellTest::aboutTwiceIsOneWindow() {
