@@ -31,20 +31,28 @@ double tireRadius(double load, double pressure) {
 
 double legSlabStress(const AcrGear& gear, double slab, double subgradeModulus) {
     const std::vector<Wheel>& wheels = gear.leg;
-    std::vector<double> distances;
-    for (const Wheel& a : wheels)
-        for (const Wheel& b : wheels)
-            distances.push_back(std::hypot(a.x - b.x, a.y - b.y));
-    const double reach = *std::max_element(distances.begin(), distances.end());
+    const std::size_t n = wheels.size();
+    std::vector<double> distance(n * n);
+    for (std::size_t i = 0; i < n; ++i)
+        for (std::size_t k = 0; k < n; ++k)
+            distance[i * n + k] = std::hypot(wheels[i].x - wheels[k].x, wheels[i].y - wheels[k].y);
+    // A regular gear has few different distances between its tires: each is
+    // integrated once.
+    std::vector<double> distinct = distance;
+    std::sort(distinct.begin(), distinct.end());
+    distinct.erase(std::unique(distinct.begin(), distinct.end()), distinct.end());
     const layered::CircularLoad load{tireRadius(gear.wheelLoad, gear.pressure), gear.pressure};
     const layered::HankelKernel kernel(rigidStructure(slab, subgradeModulus), slab, load.radius,
-                                       reach);
-    const std::vector<layered::PointResponse> responses = kernel.responses(load, distances);
+                                       distinct.back());
+    const std::vector<layered::PointResponse> responses = kernel.responses(load, distinct);
+    auto at = [&](double r) {
+        return responses[std::lower_bound(distinct.begin(), distinct.end(), r) - distinct.begin()];
+    };
     double worst = -std::numeric_limits<double>::infinity();
-    std::vector<layered::HorizontalContribution> contributions(wheels.size());
-    for (std::size_t i = 0; i < wheels.size(); ++i) {
-        for (std::size_t k = 0; k < wheels.size(); ++k) {
-            const layered::PointResponse& p = responses[i * wheels.size() + k];
+    std::vector<layered::HorizontalContribution> contributions(n);
+    for (std::size_t i = 0; i < n; ++i) {
+        for (std::size_t k = 0; k < n; ++k) {
+            const layered::PointResponse& p = at(distance[i * n + k]);
             contributions[k] = {wheels[i].x - wheels[k].x, wheels[i].y - wheels[k].y, p.sigmaR,
                                 p.sigmaT};
         }

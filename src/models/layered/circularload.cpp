@@ -61,17 +61,21 @@ std::vector<PointResponse> HankelKernel::responses(const CircularLoad& load,
     out.reserve(radii.size());
     const double nu = layer_.poisson;
     const double e = layer_.modulus;
+    std::vector<double> loadFactor(m_.size());
+    for (std::size_t k = 0; k < m_.size(); ++k)
+        loadFactor[k] = weight_[k] * besselJ1(m_[k] * load.radius);
     for (const double r : radii) {
         if (!(r >= 0 && r <= maxRadius_))
             throw std::invalid_argument("a radius lies outside the kernel's range");
         double sz = 0, sr0 = 0, st0 = 0, h = 0, tau = 0, ez = 0;
         for (std::size_t k = 0; k < m_.size(); ++k) {
             const double m = m_[k];
-            const double f = weight_[k] * besselJ1(m * load.radius);
-            const double j0 = besselJ0(m * r);
-            const double j1 = besselJ1(m * r);
+            const double f = loadFactor[k];
+            const double x = m * r;
+            const double j0 = x == 0 ? 1.0 : besselJ0(x);
+            const double j1 = x == 0 ? 0.0 : besselJ1(x);
             // J1(x) / x tends to 1/2 at the centre.
-            const double j1OverX = m * r > 1e-8 ? j1 / (m * r) : 0.5;
+            const double j1OverX = x > 1e-8 ? j1 / x : 0.5;
             const TransformedResponse& v = values_[k];
             sz += f * v.sigmaZ * j0;
             sr0 += f * v.sigmaR0 * j0;
